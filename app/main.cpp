@@ -1,0 +1,13 @@
+// Wintergreet's entry point: start the window system, run the program, hand back its exit code.
+#include <cstdio>
+
+#include "app/shell.h"
+#include "platform/window_system.h"
+
+int main() {
+  // The command line is not read: every setting is a constant and the launcher asks for the rest.
+  if (!StartWindowSystem()) return 1;
+  const int exitCode = RunProgram(nullptr);
+  StopWindowSystem();
+  return exitCode;
+}

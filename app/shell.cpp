@@ -1,0 +1,91 @@
+// The program's flow from start to exit: the start tick, the outer loop and the one way to ask to stop.
+#include "app/shell.h"
+
+#include <cstring>
+
+#include "app/display_window.h"
+#include "launcher/launcher.h"
+#include "platform/dialogs.h"
+#include "platform/window_system.h"
+#include "scene/scene_host.h"
+
+namespace {
+constexpr const char* displayTitle = ".: Merry Christmas and Happy New Year from Tovik :.";
+constexpr const char* displayClassName = "OpenGL";
+}  // namespace
+
+void ApplyLauncherChoice(DisplayWindow* record, int choice) {
+  switch (choice) {
+    case launcherRunFullscreen:
+      record->fullscreen = 1;
+      record->width = 800;
+      record->height = 600;
+      break;
+    case launcherRunWindowed:
+      record->fullscreen = 0;
+      break;
+    case launcherExit:
+      keepRunning = 0;
+      break;
+    default:  // the launcher failed to start, or answered something unknown: run as set
+      break;
+  }
+}
+
+void RunFrameLoop(DisplayWindow* record) {
+  for (;;) {
+    WindowMessage message{};
+    if (PeekWindowMessage(record->window, &message)) {
+      if (message.message == WM_QUIT) return;
+      DispatchWindowMessage(&message);  // no key translation: the scene reads the key table
+    } else if (record->visible) {
+      UpdateScene();
+      DrawScene();
+      SwapSurfaceBuffers(record->deviceContext);
+    } else {
+      WaitWindowMessage();
+    }
+  }
+}
+
+int RunProgram(void* instance) {
+  WindowClassInfo classInfo{instance, displayClassName};
+  KeyboardState keys;
+  std::memset(&keys, 0, sizeof keys);
+  DisplayWindow record;
+  std::memset(&record, 0, sizeof record);
+  record.keys = &keys;
+  record.classInfo = &classInfo;
+  record.title = displayTitle;
+  record.width = 800;
+  record.height = 600;
+  record.bitsPerPixel = 32;
+  record.fullscreen = 1;
+
+  keepRunning = 1;
+  ApplyLauncherChoice(&record, RunLauncher(instance));
+
+  if (RegisterDisplayClass(&classInfo) == 0) {
+    ShowWarningBox("Error", "Error Registering Window Class!");
+    return -1;
+  }
+  chosenFullscreen = record.fullscreen;
+
+  while (keepRunning == 1) {
+    record.fullscreen = chosenFullscreen;
+    if (CreateDisplayWindow(&record) != 1) {
+      ShowWarningBox("Error", "Error Creating OpenGL Window");
+      keepRunning = 0;
+      continue;
+    }
+    if (InitScene(&record, &keys) == 0)
+      RequestQuit(&record);
+    else
+      RunFrameLoop(&record);
+    ShutdownScene();
+    DestroyDisplayWindow(&record);
+  }
+
+  UnregisterWindowClass(classInfo.className);
+  return 0;
+}

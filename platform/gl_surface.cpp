@@ -1,0 +1,53 @@
+// The OpenGL side of a window: its drawing surface, pixel format, rendering context and buffer swap.
+#include "platform/gl_surface.h"
+
+#include <SDL.h>
+
+#include "platform/window_internal.h"
+#include "platform/window_system.h"
+
+namespace {
+constexpr int surfaceFormat = 1;  // the one format a window's OpenGL surface was created with
+}
+
+PlatformWindow* GetWindowSurface(PlatformWindow* window) {
+  if (!IsPlatformWindow(window) || !(SDL_GetWindowFlags(window->sdl) & SDL_WINDOW_OPENGL)) return nullptr;
+  return window;
+}
+
+int ChoosePixelFormat(PlatformWindow* surface, const PixelFormatRequest* request) {
+  if (GetWindowSurface(surface) == nullptr || request == nullptr) return 0;
+  // The surface was made double-buffered with 8 bits per channel, 1+ alpha bits and a 16+ bit depth buffer.
+  const bool fits = request->doubleBuffer == 1 && request->colorBits <= 32 && request->alphaBits <= 8 &&
+                    request->depthBits <= 24;
+  return fits ? surfaceFormat : 0;
+}
+
+int SetPixelFormat(PlatformWindow* surface, int format) {
+  return GetWindowSurface(surface) != nullptr && format == surfaceFormat;
+}
+
+GLContextHandle CreateGLContext(PlatformWindow* surface) {
+  if (GetWindowSurface(surface) == nullptr) return nullptr;
+  SDL_GLContext context = SDL_GL_CreateContext(surface->sdl);
+  // SDL makes a new context current at once; the program makes it current itself, as a separate step.
+  if (context != nullptr) SDL_GL_MakeCurrent(surface->sdl, nullptr);
+  return context;
+}
+
+int MakeGLContextCurrent(PlatformWindow* surface, GLContextHandle context) {
+  if (GetWindowSurface(surface) == nullptr) return 0;
+  if (SDL_GL_MakeCurrent(surface->sdl, context) != 0) return 0;
+  // One swap per display refresh keeps the per-frame animation at the display's pace; where the driver
+  // refuses (Xvfb does), frames simply run unpaced.
+  if (context != nullptr) SDL_GL_SetSwapInterval(1);
+  return 1;
+}
+
+void DeleteGLContext(GLContextHandle context) {
+  if (context != nullptr) SDL_GL_DeleteContext(context);
+}
+
+void SwapSurfaceBuffers(PlatformWindow* surface) {
+  if (GetWindowSurface(surface) != nullptr) SDL_GL_SwapWindow(surface->sdl);
+}

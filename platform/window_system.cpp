@@ -1,0 +1,341 @@
+// Windows, their classes and their message queue, over SDL2: the program's window procedures see
+// Windows-style messages, posted and sent in the order the program's design relies on.
+#include "platform/window_system.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/icon.h"
+#include "platform/key_codes.h"
+#include "platform/window_internal.h"
+
+namespace {
+
+std::vector<WindowClass> classes;
+std::vector<PlatformWindow*> windows;
+std::deque<WindowMessage> queue;
+bool postedSinceLastPeek = false;
+
+bool pendingModeSwitch = false;
+SDL_DisplayMode pendingMode{};
+
+const WindowClass* FindClass(const char* name) {
+  for (const WindowClass& windowClass : classes)
+    if (name != nullptr && std::strcmp(windowClass.name, name) == 0) return &windowClass;
+  return nullptr;
+}
+
+PlatformWindow* FindWindow(Uint32 sdlWindowId) {
+  for (PlatformWindow* window : windows)
+    if (SDL_GetWindowID(window->sdl) == sdlWindowId) return window;
+  return nullptr;
+}
+
+void Enqueue(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
+  queue.push_back(WindowMessage{window, message, wParam, lParam});
+}
+
+intptr_t ClientSizeParam(PlatformWindow* window) {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window->sdl, &width, &height);
+  return PackPoint(width, height);
+}
+
+uintptr_t SizeKind(PlatformWindow* window) {
+  const Uint32 flags = SDL_GetWindowFlags(window->sdl);
+  if (flags & SDL_WINDOW_MINIMIZED) return SIZE_MINIMIZED;
+  return (flags & SDL_WINDOW_MAXIMIZED) ? SIZE_MAXIMIZED : SIZE_RESTORED;
+}
+
+void TranslateWindowEvent(PlatformWindow* window, const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (SizeKind(window) != SIZE_MINIMIZED)
+        Enqueue(window, WM_SIZE, SizeKind(window), PackPoint(event.data1, event.data2));
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      Enqueue(window, WM_SIZE, SIZE_MINIMIZED, 0);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      Enqueue(window, WM_SIZE, SIZE_RESTORED, ClientSizeParam(window));
+      break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      Enqueue(window, WM_SIZE, SIZE_MAXIMIZED, ClientSizeParam(window));
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      Enqueue(window, WM_CLOSE, 0, 0);
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      Enqueue(window, WM_PAINT, 0, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+void TranslateKeyEvent(PlatformWindow* window, const SDL_KeyboardEvent& event) {
+  const int virtualKey = VirtualKeyFromKeycode(event.keysym.sym);
+  if (virtualKey < 0) return;
+  const bool down = event.type == SDL_KEYDOWN;
+  // As on Windows: F10, and every key pressed while Alt is held, are system keys.
+  const bool system = (event.keysym.mod & KMOD_ALT) != 0 || uintptr_t(virtualKey) == VK_F10 ||
+                      uintptr_t(virtualKey) == VK_MENU;
+  const unsigned message = system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
+  intptr_t lParam = 1;                                  // repeat count
+  if (!down || event.repeat) lParam |= intptr_t(1) << 30;  // the key was down before
+  if (event.keysym.mod & KMOD_ALT) lParam |= intptr_t(1) << 29;
+  Enqueue(window, message, uintptr_t(virtualKey), lParam);
+}
+
+void TranslateEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_WINDOWEVENT:
+      if (PlatformWindow* window = FindWindow(event.window.windowID)) TranslateWindowEvent(window, event.window);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (PlatformWindow* window = FindWindow(event.key.windowID)) TranslateKeyEvent(window, event.key);
+      break;
+    case SDL_MOUSEMOTION:
+      if (PlatformWindow* window = FindWindow(event.motion.windowID))
+        Enqueue(window, WM_MOUSEMOVE, 0, PackPoint(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      if (PlatformWindow* window = FindWindow(event.button.windowID))
+        Enqueue(window, event.type == SDL_MOUSEBUTTONDOWN ? WM_LBUTTONDOWN : WM_LBUTTONUP, 0,
+                PackPoint(event.button.x, event.button.y));
+      break;
+    case SDL_QUIT:  // an interrupt or termination signal: ask every window to close
+      for (PlatformWindow* window : windows) Enqueue(window, WM_CLOSE, 0, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+void PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) TranslateEvent(event);
+}
+
+}  // namespace
+
+int StartWindowSystem() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return 1;
+  // Closing the last window is the program's own business, not a reason for SDL to quit.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "wintergreet: cannot open the display: %s\n", SDL_GetError());
+    return 0;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool invisible = driver != nullptr && (std::strcmp(driver, "offscreen") == 0 ||
+                                               std::strcmp(driver, "dummy") == 0);
+  if (invisible && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    std::fprintf(stderr, "wintergreet: no display found; the demo needs a graphical display "
+                         "(is DISPLAY or WAYLAND_DISPLAY set?)\n");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return 0;
+  }
+  return 1;
+}
+
+void StopWindowSystem() {
+  while (!windows.empty()) DestroyPlatformWindow(windows.back());
+  queue.clear();
+  classes.clear();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int RegisterWindowClass(const WindowClass* windowClass) {
+  if (windowClass == nullptr || windowClass->name == nullptr || windowClass->proc == nullptr ||
+      FindClass(windowClass->name) != nullptr)
+    return 0;
+  classes.push_back(*windowClass);
+  return 1;
+}
+
+int UnregisterWindowClass(const char* name) {
+  for (auto it = classes.begin(); it != classes.end(); ++it) {
+    if (name != nullptr && std::strcmp(it->name, name) == 0) {
+      classes.erase(it);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+PlatformWindow* CreatePlatformWindow(const WindowCreation* creation) {
+  const WindowClass* windowClass = FindClass(creation->className);
+  if (windowClass == nullptr || creation->width <= 0 || creation->height <= 0) return nullptr;
+
+  Uint32 flags = SDL_WINDOW_HIDDEN;
+  if (windowClass->openGl) {
+    flags |= SDL_WINDOW_OPENGL;
+    // The display window's surface: double-buffered RGBA with alpha and a depth buffer.
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  }
+  const bool popup = (creation->style & WS_POPUP) != 0;
+  const bool fullscreen = popup && pendingModeSwitch;
+  if (!(creation->style & WS_CAPTION)) flags |= SDL_WINDOW_BORDERLESS;
+  if (creation->style & WS_THICKFRAME) flags |= SDL_WINDOW_RESIZABLE;
+  if (creation->extendedStyle & WS_EX_TOPMOST) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN;
+
+  SDL_Window* sdl = SDL_CreateWindow(creation->title, creation->x, creation->y, creation->width,
+                                     creation->height, flags);
+  if (sdl == nullptr) return nullptr;
+  if (fullscreen && SDL_SetWindowDisplayMode(sdl, &pendingMode) != 0) {
+    SDL_DestroyWindow(sdl);
+    return nullptr;
+  }
+  auto* window = new PlatformWindow{};
+  window->sdl = sdl;
+  window->proc = windowClass->proc;
+  window->style = creation->style;
+  window->outerWidth = creation->width;
+  window->outerHeight = creation->height;
+  windows.push_back(window);
+  if (windowClass->iconNumber != 0) SetWindowIconFromResource(sdl, windowClass->iconNumber);
+  if (windowClass->openGl) SDL_DisableScreenSaver();  // the demo refuses the screen saver while it runs
+  window->proc(window, WM_CREATE, 0, reinterpret_cast<intptr_t>(creation->createParam));
+  return window;
+}
+
+int IsPlatformWindow(const PlatformWindow* window) {
+  for (const PlatformWindow* known : windows)
+    if (known == window) return 1;
+  return 0;
+}
+
+void DestroyPlatformWindow(PlatformWindow* window) {
+  if (!IsPlatformWindow(window) || window->destroying) return;
+  window->destroying = true;
+  window->proc(window, WM_DESTROY, 0, 0);
+  std::erase_if(queue, [window](const WindowMessage& message) { return message.window == window; });
+  std::erase(windows, window);
+  SDL_DestroyWindow(window->sdl);
+  if (windows.empty()) SDL_EnableScreenSaver();
+  delete window;
+}
+
+void ShowPlatformWindow(PlatformWindow* window) {
+  SDL_ShowWindow(window->sdl);
+  if (!window->shown) {
+    window->shown = true;
+    // A framed window's requested size is its outer size: take the frame the window manager gave off it.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (!(SDL_GetWindowFlags(window->sdl) & (SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN)) &&
+        SDL_GetWindowBordersSize(window->sdl, &top, &left, &bottom, &right) == 0 &&
+        (top | left | bottom | right) != 0) {
+      SDL_SetWindowSize(window->sdl, window->outerWidth - left - right, window->outerHeight - top - bottom);
+    }
+    window->proc(window, WM_SIZE, SIZE_RESTORED, ClientSizeParam(window));
+  }
+}
+
+void SetWindowUserValue(PlatformWindow* window, void* value) { window->userValue = value; }
+void* GetWindowUserValue(PlatformWindow* window) { return window->userValue; }
+
+void AdjustWindowRectForStyle(int* left, int* top, int* right, int* bottom, uint32_t style) {
+  // The window manager decides the frame and tells its size only once a window is up; ShowPlatformWindow
+  // keeps the client area at the requested size by taking the real frame off the outer size then.
+  (void)left, (void)top, (void)right, (void)bottom, (void)style;
+}
+
+void ReadScreenSize(int* width, int* height) {
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) mode.w = mode.h = 0;
+  *width = mode.w;
+  *height = mode.h;
+}
+
+void ReadWindowPlacement(PlatformWindow* window, int* x, int* y, int* clientWidth, int* clientHeight) {
+  SDL_GetWindowPosition(window->sdl, x, y);
+  SDL_GetWindowSize(window->sdl, clientWidth, clientHeight);
+}
+
+int PeekWindowMessage(PlatformWindow* filter, WindowMessage* message) {
+  PumpEvents();
+  postedSinceLastPeek = false;
+  for (auto it = queue.begin(); it != queue.end(); ++it) {
+    if (filter == nullptr || it->window == filter) {
+      *message = *it;
+      queue.erase(it);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+void WaitWindowMessage() {
+  if (postedSinceLastPeek) return;
+  SDL_WaitEvent(nullptr);
+}
+
+intptr_t DispatchWindowMessage(const WindowMessage* message) {
+  if (message->window == nullptr || !IsPlatformWindow(message->window)) return 0;
+  return message->window->proc(message->window, message->message, message->wParam, message->lParam);
+}
+
+intptr_t SendWindowMessage(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
+  if (!IsPlatformWindow(window)) return 0;
+  return window->proc(window, message, wParam, lParam);
+}
+
+void PostWindowMessage(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
+  Enqueue(window, message, wParam, lParam);
+  postedSinceLastPeek = true;
+}
+
+void PostThreadQuit(int exitCode) { PostWindowMessage(nullptr, WM_QUIT, uintptr_t(exitCode), 0); }
+
+intptr_t DefaultWindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
+  switch (message) {
+    case WM_CLOSE:
+      DestroyPlatformWindow(window);
+      return 0;
+    case WM_SYSKEYDOWN:
+      // Alt+F4 asks the window to close, also where no window manager turns it into a close request.
+      if (wParam == VK_F4 && (lParam & (intptr_t(1) << 29))) SendWindowMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+      return 0;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0u) == SC_CLOSE) SendWindowMessage(window, WM_CLOSE, 0, 0);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+int SwitchDisplayMode(int width, int height, int bitsPerPixel) {
+  SDL_DisplayMode wanted{};
+  wanted.w = width;
+  wanted.h = height;
+  wanted.format = bitsPerPixel >= 24 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGB565;
+  SDL_DisplayMode closest{};
+  // SDL's own mode switch reports success for sizes the display cannot show; the closest mode tells.
+  if (SDL_GetClosestDisplayMode(0, &wanted, &closest) == nullptr) return 0;
+  if (closest.w != width || closest.h != height || int(SDL_BYTESPERPIXEL(closest.format)) * 8 != bitsPerPixel)
+    return 0;
+  pendingMode = closest;
+  pendingModeSwitch = true;
+  return 1;
+}
+
+void RestoreDisplayMode() { pendingModeSwitch = false; }
+
+void ShowMouseCursor(int show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }

@@ -1,0 +1,62 @@
+// Windows, their classes and their message queue, over SDL2: the program's window procedures see
+// Windows-style messages, posted and sent in the order the program's design relies on.
+#pragma once
+#include <cstdint>
+
+#include "platform/window_messages.h"
+
+// Starts the window system. Returns 0 after saying why on standard error when there is no display to
+// show windows on (SDL would otherwise pick an invisible driver and nobody could see or stop the demo).
+int StartWindowSystem();
+void StopWindowSystem();
+
+struct WindowClass {
+  const char* name;
+  WindowProc proc;
+  int iconNumber;  // icon resource; 0 for none
+  int openGl;      // 1: windows of the class carry an OpenGL surface
+};
+int RegisterWindowClass(const WindowClass* windowClass);  // 1, or 0 when the name is taken or missing
+int UnregisterWindowClass(const char* name);              // 1 when it was registered
+
+struct WindowCreation {
+  const char* className;
+  const char* title;
+  uint32_t style;          // WS_* bits
+  uint32_t extendedStyle;  // WS_EX_* bits
+  int x, y;                // outer top-left corner
+  int width, height;       // outer size
+  void* createParam;       // handed to the window procedure with WM_CREATE
+};
+// Creates a hidden window; its procedure receives WM_CREATE before this returns. Null on failure.
+PlatformWindow* CreatePlatformWindow(const WindowCreation* creation);
+// Sends WM_DESTROY, then removes the window and every message still queued for it.
+void DestroyPlatformWindow(PlatformWindow* window);
+int IsPlatformWindow(const PlatformWindow* window);
+// Shows the window; the first show sends WM_SIZE (restored, client size) before it returns.
+void ShowPlatformWindow(PlatformWindow* window);
+void SetWindowUserValue(PlatformWindow* window, void* value);
+void* GetWindowUserValue(PlatformWindow* window);
+
+// The outer rectangle whose client area is the given one, for a framed window of that style.
+void AdjustWindowRectForStyle(int* left, int* top, int* right, int* bottom, uint32_t style);
+void ReadScreenSize(int* width, int* height);
+void ReadWindowPlacement(PlatformWindow* window, int* x, int* y, int* clientWidth, int* clientHeight);
+
+// The message queue.
+// Takes the oldest waiting message for that window (null: any message, thread ones included), without waiting.
+int PeekWindowMessage(PlatformWindow* filter, WindowMessage* message);
+// Blocks until a message arrives that was not there at the last peek.
+void WaitWindowMessage();
+intptr_t DispatchWindowMessage(const WindowMessage* message);
+intptr_t SendWindowMessage(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam);
+void PostWindowMessage(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam);
+void PostThreadQuit(int exitCode);
+// What the system does with a message a window procedure leaves to it (closing on WM_CLOSE, Alt+F4, ...).
+intptr_t DefaultWindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam);
+
+// The display's mode: a temporary fullscreen mode for the next top-most popup window.
+// 1 only when the display can run in exactly that size and depth; the change is never stored.
+int SwitchDisplayMode(int width, int height, int bitsPerPixel);
+void RestoreDisplayMode();
+void ShowMouseCursor(int show);

@@ -1,0 +1,6 @@
+// The panorama box: four textured walls that turn slowly around the viewer in the band.
+#pragma once
+
+extern float panoramaAngle;  // degrees; grows by 0.05 per drawn frame and is never wrapped
+
+void DrawPanoramaBox();

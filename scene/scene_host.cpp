@@ -1,0 +1,137 @@
+// The greeting scene's life inside the display window: set-up, per-frame update and drawing, shutdown.
+#include "scene/scene_host.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "app/display_window.h"
+#include "app/shell.h"
+#include "music/music.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/random.h"
+#include "scene/bitmap_font.h"
+#include "scene/frame_rate.h"
+#include "scene/greeting.h"
+#include "scene/panorama.h"
+#include "scene/scene_textures.h"
+#include "scene/snowfall.h"
+#include "scene/sparkles.h"
+
+int showFrameRate = 0;
+int musicStarted = 0;
+
+namespace {
+
+DisplayWindow* sceneWindow = nullptr;
+KeyboardState* sceneKeys = nullptr;
+
+constexpr int escapeKey = 27;
+constexpr int frameRateKey = 'F';
+
+void UseViewport(const int (&viewport)[4]) { glViewport(viewport[0], viewport[1], viewport[2], viewport[3]); }
+
+void DrawFrameRateOverlay() {
+  UseViewport(fullViewport);
+  glPushMatrix();
+  glDisable(GL_LIGHTING);
+  glTranslatef(0.0f, 0.0f, -1.0f);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_TEXTURE_2D);
+  glEnable(GL_TEXTURE_1D);  // no 1D image is ever defined: the text comes out untextured
+  glColor3f(1.0f, 1.0f, 1.0f);
+  glRasterPos2f(-0.55f, 0.4f);  // about 2 pixels from the left, 10 below the top
+  PrintBitmapText(" FPS :%3d", int32_t(uint32_t(uint64_t(frameRate.framesPerSecond))));
+  glDisable(GL_TEXTURE_1D);
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_DEPTH_TEST);
+  glPopMatrix();
+}
+
+}  // namespace
+
+int InitScene(DisplayWindow* window, KeyboardState* keys) {
+  sceneWindow = window;
+  sceneKeys = keys;
+
+  glViewport(0, 0, window->width, window->height);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(45.0, double(window->width) / double(window->height), double(0.1f), 100.0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+
+  glShadeModel(GL_SMOOTH);
+  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+  glClearDepth(1.0);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+  glEnable(GL_TEXTURE_2D);
+
+  BuildBitmapFont(window);
+  if (LoadSceneTextures() != 1) {
+    ShowWarningBox(window->title, "Error Loading Textures !");
+    RequestQuit(window);
+    return 0;
+  }
+
+  SeedStandardRandom(ReadTickCount());
+  InitSnowfall();
+  BuildGlyphFont();
+  InitSparkles();
+  greeting.currentLine = GreetingLines[0];
+  glFlush();
+
+  const CalendarDate today = ReadUtcDate();
+  sceneMonth = today.month;
+  sceneDay = today.day;
+  return 1;
+}
+
+void UpdateScene() {
+  TickFrameRate();
+  if (sceneKeys->down[escapeKey] == 1) {
+    RequestQuit(sceneWindow);
+    sceneKeys->down[escapeKey] = 0;
+  }
+  if (sceneKeys->down[frameRateKey] == 1) {
+    showFrameRate = showFrameRate ? 0 : 1;
+    sceneKeys->down[frameRateKey] = 0;
+  }
+}
+
+void DrawScene() {
+  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glLoadIdentity();
+
+  // The opening delay, measured as an unsigned difference so that it also ends across the tick wrap.
+  const uint32_t sinceStart = ReadTickCount() - sceneStartTick;
+  if (sinceStart > openingDelayMilliseconds) {
+    if (!musicStarted) {
+      StartMusic();
+      musicStarted = 1;  // whatever the result: a failed start is not retried
+    }
+    UseViewport(fullViewport);
+    DrawBanner();
+    RunOpeningPass();
+
+    UseViewport(bandViewport);
+    DrawPanoramaBox();
+    DrawSnowfall();
+
+    UseViewport(fullViewport);
+    RunGreetingPass();
+
+    if (showFrameRate) DrawFrameRateOverlay();
+  }
+  glFlush();
+}
+
+void ShutdownScene() {
+  StopMusic();
+  glDeleteTextures(sceneTextureCount, SceneTextures);
+  DeleteBitmapFont();
+  DeleteGlyphFont();
+}

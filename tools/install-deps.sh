@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the demo needs to build and run (--test: and to run the tests); quick when present.
+set -euo pipefail
+
+packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libxmp-dev libgl-dev libglu1-mesa-dev
+          libgl1-mesa-dri fonts-liberation2)
+if [[ "${1:-}" == "--test" ]]; then
+  packages+=(googletest libgtest-dev xvfb xauth xdotool x11-utils imagemagick openmpt123 sox)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [[ $(id -u) -eq 0 ]] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
