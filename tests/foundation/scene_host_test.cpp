@@ -1,0 +1,178 @@
+// The scene host on a real GL context: texture orientation, the opening delay, the overlay, keys and failures.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "app/shell.h"
+#include "platform/clock.h"
+#include "platform/resources.h"
+#include "scene/scene_host.h"
+#include "scene/scene_textures.h"
+#include "tests/support/gl_harness.h"
+#include "tests/support/resource_tables.h"
+#include "tests/support/warning_boxes.h"
+
+namespace {
+
+// A 24-bit bottom-up BMP file of a size x size picture: blue, with a red top-left quarter and
+// a green top-right quarter, so that a flip either way shows.
+std::vector<unsigned char> MarkedCornerBitmap(int size) {
+  const int stride = (size * 3 + 3) / 4 * 4;
+  std::vector<unsigned char> file(54 + size_t(stride) * size_t(size), 0);
+  auto put32 = [&](size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) file[at + size_t(i)] = (unsigned char)(value >> (8 * i));
+  };
+  file[0] = 'B';
+  file[1] = 'M';
+  put32(2, uint32_t(file.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, uint32_t(size));
+  put32(22, uint32_t(size));
+  file[26] = 1;
+  file[28] = 24;
+  for (int row = 0; row < size; ++row) {  // row 0 is the bottom of the picture
+    for (int column = 0; column < size; ++column) {
+      unsigned char* pixel = &file[54 + size_t(row) * size_t(stride) + size_t(column) * 3];
+      const bool top = row >= size / 2, left = column < size / 2;
+      pixel[0] = (top) ? 0 : 255;               // blue in the bottom half
+      pixel[1] = (top && !left) ? 255 : 0;      // green top-right
+      pixel[2] = (top && left) ? 255 : 0;       // red top-left
+    }
+  }
+  return file;
+}
+
+class SceneHost : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartRecordingBoxes();
+    ASSERT_TRUE(OpenGlHarness(&harness));
+  }
+  void TearDown() override {
+    ShutdownScene();
+    CloseGlHarness(&harness);
+    UseEmbeddedResources();
+    UseSystemClock();
+  }
+  GlHarness harness{};
+};
+
+bool AllBlack(const Frame& frame) {
+  for (unsigned char value : frame.rgb)
+    if (value != 0) return false;
+  return true;
+}
+
+}  // namespace
+
+TEST_F(SceneHost, TexturesAreTheRightWayUpAndRound) {
+  const std::vector<unsigned char> picture = MarkedCornerBitmap(64);
+  PlantResource(ResourceEntry{resourceTypeBitmap, nullptr, 116, picture.data(), unsigned(picture.size())});
+  ASSERT_EQ(InitScene(&harness.record, &harness.keys), 1);
+  // Texture coordinates (0,0) at the bottom left of the window, as the scene's layers use them.
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_TEXTURE_2D);
+  glColor3f(1, 1, 1);
+  glBindTexture(GL_TEXTURE_2D, SceneTextures[1]);
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, 0), glVertex2f(-1, -1);
+  glTexCoord2f(1, 0), glVertex2f(1, -1);
+  glTexCoord2f(1, 1), glVertex2f(1, 1);
+  glTexCoord2f(0, 1), glVertex2f(-1, 1);
+  glEnd();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  const Frame frame = ReadBackBuffer();
+  const Rgb topLeft = frame.AtFromTop(100, 100), topRight = frame.AtFromTop(700, 100);
+  const Rgb bottom = frame.AtFromTop(400, 500);
+  EXPECT_GT(topLeft.r, 200);
+  EXPECT_LT(topLeft.g + topLeft.b, 40);
+  EXPECT_GT(topRight.g, 200);
+  EXPECT_LT(topRight.r + topRight.b, 40);
+  EXPECT_GT(bottom.b, 200);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(SceneHost, FramesStayBlackUntilTheOpeningDelayHasPassed) {
+  ASSERT_EQ(InitScene(&harness.record, &harness.keys), 1);
+  SetTestTickCount(sceneStartTick + 3000u);  // exactly the end of the delay: still black
+  DrawScene();
+  EXPECT_TRUE(AllBlack(ReadBackBuffer()));
+  EXPECT_EQ(musicStarted, 0);
+  SetTestTickCount(sceneStartTick + 3001u);
+  DrawScene();
+  EXPECT_FALSE(AllBlack(ReadBackBuffer()));
+  EXPECT_EQ(musicStarted, 1);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(SceneHost, OpeningDelayEndsAcrossTheTickWrap) {
+  ASSERT_EQ(InitScene(&harness.record, &harness.keys), 1);
+  // Once past the delay the scene keeps drawing, also when the tick count has wrapped since the start.
+  SetTestTickCount(sceneStartTick + 0x80000000u);
+  DrawScene();
+  EXPECT_FALSE(AllBlack(ReadBackBuffer()));
+}
+
+TEST_F(SceneHost, FrameRateOverlaySitsInTheTopLeftCorner) {
+  ASSERT_EQ(InitScene(&harness.record, &harness.keys), 1);
+  PassOpeningDelay();
+  showFrameRate = 1;
+  // The overlay alone: draw once with an empty frame around it by comparing with the overlay off.
+  UpdateScene();
+  DrawScene();
+  const Frame with = ReadBackBuffer();
+  showFrameRate = 0;
+  // Same scene state again: the elements advanced, so compare only the overlay's corner.
+  int left = 800, right = -1, top = 600, bottom = -1;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const Rgb pixel = with.AtFromTop(x, y);
+      if (pixel.r == 255 && pixel.g == 255 && pixel.b == 255) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    }
+  ASSERT_GE(right, 0) << "no white overlay text found";
+  EXPECT_GE(left, 2);
+  EXPECT_LE(left, 12);           // " FPS" starts with a space of one character
+  EXPECT_NEAR(bottom, 10, 2);    // the text stands on a baseline about 10 pixels below the top
+  EXPECT_GE(top, 0);
+  EXPECT_GT(right - left, 40);   // " FPS :  0" is nine characters wide
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(SceneHost, KeysDuringTheOpeningDelay) {
+  ASSERT_EQ(InitScene(&harness.record, &harness.keys), 1);
+  SetTestTickCount(sceneStartTick + 100u);
+  keepRunning = 1;
+  harness.keys.down['F'] = 1;
+  UpdateScene();
+  EXPECT_EQ(showFrameRate, 1);
+  EXPECT_EQ(harness.keys.down['F'], 0);
+  harness.keys.down[27] = 1;
+  UpdateScene();
+  EXPECT_EQ(keepRunning, 0);  // Escape quits in the delay as later on
+  EXPECT_EQ(harness.keys.down[27], 0);
+  DrawScene();
+  EXPECT_TRUE(AllBlack(ReadBackBuffer()));  // the overlay waits for the delay too
+}
+
+TEST_F(SceneHost, MissingPictureIsReportedOnceAndQuits) {
+  HideResource(resourceTypeBitmap, 121);
+  keepRunning = 1;
+  EXPECT_EQ(InitScene(&harness.record, &harness.keys), 0);
+  ASSERT_EQ(RecordedBoxes().size(), 1u);
+  EXPECT_EQ(RecordedBoxes()[0].text, "Error Loading Textures !");
+  EXPECT_EQ(RecordedBoxes()[0].caption, harness.record.title);
+  EXPECT_EQ(keepRunning, 0);
+}
