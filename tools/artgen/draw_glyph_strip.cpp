@@ -1,0 +1,114 @@
+// draw_glyph_strip.cpp -- the 2048 x 32 glyph strip: golden block capitals, one per 32 x 32 cell, codes 32 to 95.
+#include <cstring>
+
+#include "artwork.h"
+#include "font_face.h"
+#include "lettering.h"
+#include "metal_shading.h"
+
+namespace {
+
+constexpr int kCell = 32;
+constexpr int kCellCount = 64;
+constexpr int kFirstCode = 32;
+constexpr int kSupersample = 4;
+constexpr const char* kDrawnCharacters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ.:-";
+
+// The font shows only t = 0.11 to 0.89 of a cell and insets s by about two texels each side, so the
+// letters fill that window; rows 2 and 29 (from either edge) are the outermost the ink may touch.
+constexpr double kCapTop = 4.2;
+constexpr double kCapBottom = 27.8;
+constexpr double kInkLeft = 4.0;
+constexpr double kInkRight = 28.0;
+constexpr double kEmbolden = 1.0;
+constexpr int kFirstInkRow = 2;
+constexpr int kLastInkRow = 29;
+constexpr int kFirstInkColumn = 1;
+constexpr int kLastInkColumn = 30;
+// On screen a cell's visible 28 x 25 texels become a square, so texels look narrower than tall;
+// widening the letters by this much gives them their natural proportions on screen.
+constexpr double kScreenAspect = 28.0 / 25.0;
+
+MetalStyle GoldStyle() {
+  MetalStyle style;
+  style.environment = {
+      {0.00, 255, 252, 215}, {0.30, 255, 222, 110}, {0.48, 235, 165, 40}, {0.52, 170, 95, 20},
+      {0.62, 225, 150, 40},  {0.85, 255, 205, 90},  {1.00, 200, 120, 30},
+  };
+  style.bevelWidth = 1.4 * kSupersample;
+  style.bevelDepth = 1.1;
+  style.reflectionShift = 0.35;
+  style.specular = 0.6;
+  style.shininess = 25.0;
+  style.outlineWidth = 0.0;
+  style.outline = {0, 0, 0, 0};
+  style.glowWidth = 0.0;
+  style.glow = {0, 0, 0, 0};
+  style.letterTop = kCapTop * kSupersample;
+  style.letterBottom = kCapBottom * kSupersample;
+  return style;
+}
+
+void AddGlyphPath(cairo_t* cr, cairo_font_face_t* face, char character, int cell) {
+  const char text[2] = {character, '\0'};
+  const double left = cell * kCell;
+  LetteringBox box{left + kInkLeft, kCapTop, left + kInkRight, kCapBottom};
+  LetteringLayout layout = FitLettering(cr, face, "H", box, 0.0, kScreenAspect);
+  // Every glyph shares the capitals' height and stretch; the full stop, colon and hyphen keep their own
+  // place on the baseline, and each glyph is centred in its cell.
+  cairo_save(cr);
+  UseUnhintedFont(cr, face, layout.fontSize);
+  cairo_text_extents_t ink;
+  cairo_text_extents(cr, text, &ink);
+  cairo_restore(cr);
+  double scaleX = layout.scaleX;
+  if (ink.width * scaleX > kInkRight - kInkLeft) {
+    scaleX = (kInkRight - kInkLeft) / ink.width;
+  }
+  // A tail below the baseline (Q) would be cut off by the cell's window: shrink that glyph to fit instead.
+  const double inkBottom = layout.baselineY + (ink.y_bearing + ink.height) * layout.scaleY;
+  if (inkBottom > kCapBottom + 0.5) {
+    layout.scaleY = (kCapBottom - kCapTop) / ink.height;
+    layout.baselineY = kCapTop - ink.y_bearing * layout.scaleY;
+  }
+  const double centre = left + kCell / 2.0;
+  layout.scaleX = scaleX;
+  layout.originX = centre - (ink.x_bearing + ink.width / 2.0) * scaleX;
+  AddLetteringPath(cr, face, text, layout);
+}
+
+}  // namespace
+
+Picture DrawGlyphStrip() {
+  cairo_font_face_t* face = LoadFontFace(kSansBoldFont);
+  const int width = kCell * kCellCount;
+  cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_A8, width * kSupersample, kCell * kSupersample);
+  cairo_t* cr = cairo_create(canvas);
+  cairo_scale(cr, kSupersample, kSupersample);
+  for (const char* p = kDrawnCharacters; *p != '\0'; ++p) {
+    AddGlyphPath(cr, face, *p, *p - kFirstCode);
+  }
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, kEmbolden);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+  cairo_destroy(cr);
+  const CoverageMask mask = MaskFromCanvas(canvas);
+  cairo_surface_destroy(canvas);
+  Picture strip = ShrinkPicture(ShadeMetal(mask, GoldStyle()), kSupersample);
+
+  // Anything outside a cell's ink window is forced to exact black: the strip is added onto the frame.
+  for (int y = 0; y < kCell; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int column = x % kCell;
+      const bool inWindow =
+          y >= kFirstInkRow && y <= kLastInkRow && column >= kFirstInkColumn && column <= kLastInkColumn;
+      const bool drawn = std::strchr(kDrawnCharacters, kFirstCode + x / kCell) != nullptr;
+      if (!inWindow || !drawn) {
+        unsigned char* pixel = PixelAt(strip, x, y);
+        pixel[0] = pixel[1] = pixel[2] = 0;
+      }
+    }
+  }
+  return strip;
+}
