@@ -9,21 +9,22 @@ inline constexpr int greetingTextLength = 35;
 extern const char GreetingLines[greetingLineCount][greetingSlotLength];
 
 struct GreetingSequence {
-  float billboardX;
-  float textIntensity;
-  int greetingPhase;  // 0 opening, 1 greeting; never returns to 0
-  int lineFading;
-  int lineIndex;
-  const char* currentLine;
+  float billboardX;         // eye units at depth 15; each crossing runs from -15 until at least 25
+  float textIntensity;      // grey level of the current line
+  int greetingPhase;        // 0 opening, 1 greeting; never returns to 0
+  int lineFading;           // 1 while the billboard waits out of view and the line fades
+  int lineIndex;            // 0 to 16
+  const char* currentLine;  // set to line 0 by InitScene
 };
 
 extern GreetingSequence greeting;
-extern GLuint glyphFontBase;
+extern GLuint glyphFontBase;  // first of the 64 glyph display lists
 
 void BuildGlyphFont();
 void DeleteGlyphFont();
+// The text may hold only the codes 32 to 95, the cells of the glyph strip.
 void DrawGlyphText(float x, float y, float z, float size, float intensity, const char* text);
 void DrawBanner();
 void DrawBillboard(float x, float y, float z);
-void RunOpeningPass();
-void RunGreetingPass();
+void RunOpeningPass();   // does nothing once the greeting phase has begun
+void RunGreetingPass();  // does nothing during the opening phase

@@ -1,9 +1,96 @@
-// The sparkle fountain. PLACEHOLDER until the greeting work lands: defines the state, draws nothing.
+// The sparkle fountain: 100 spinning stars and glows that stream out behind the billboard and fade.
 #include "scene/sparkles.h"
+
+#include <GL/gl.h>
+
+#include "scene/random_range.h"
+#include "scene/scene_textures.h"
 
 Sparkle Sparkles[sparkleCount];
 float sparkleSpin = 0.0f;
 
-void InitSparkles() {}
-void UpdateSparkles() {}
-void DrawSparkleFountain(float, float, float) {}
+namespace {
+
+constexpr float startMaxDrift = 0.25f;
+constexpr float respawnMaxDrift = 0.3f;  // later generations may stream out faster than the first
+constexpr float lifeStep = 0.005f;
+constexpr float spinStep = 2.0f;
+constexpr float fountainScale = 0.3f;
+constexpr float sparkleHalfSize = 1.1f;
+constexpr float starUpTo = 1.0f;  // shapeChoice from 0 to 2: the star takes 1.0 itself
+
+// One draw per field, in field order: a run repeats from its seed only if this order holds.
+void SpawnSparkle(Sparkle& sparkle, float maxDrift) {
+  sparkle.x = RandomRange(-1.5f, 1.5f);
+  sparkle.y = RandomRange(-1.5f, 1.5f);
+  sparkle.driftSpeed = RandomRange(0.1f, maxDrift);
+  sparkle.life = RandomRange(0.1f, 1.0f);
+  sparkle.shapeChoice = RandomRange(0.0f, 2.0f);
+  sparkle.z = RandomRange(-5.0f, -10.0f);
+  sparkle.red = RandomRange(0.9f, 1.4f);
+  sparkle.green = RandomRange(0.9f, 1.4f);
+  sparkle.blue = RandomRange(0.9f, 1.4f);
+}
+
+float FadeChannel(float base, float life) {
+  const float value = base - life;
+  return value <= 0.0f ? 0.0f : value;
+}
+
+}  // namespace
+
+void InitSparkles() {
+  for (Sparkle& sparkle : Sparkles) SpawnSparkle(sparkle, startMaxDrift);
+}
+
+void UpdateSparkles() {
+  for (Sparkle& sparkle : Sparkles) {
+    sparkle.x = sparkle.x - sparkle.driftSpeed;
+    sparkle.life = sparkle.life + lifeStep;
+    if (sparkle.life >= 1.0f) SpawnSparkle(sparkle, respawnMaxDrift);
+  }
+}
+
+void FadeSparkleColour(const Sparkle& sparkle, float colour[3]) {
+  colour[0] = FadeChannel(sparkle.red, sparkle.life);
+  colour[1] = FadeChannel(sparkle.green, sparkle.life);
+  colour[2] = FadeChannel(sparkle.blue, sparkle.life);
+}
+
+void DrawSparkleFountain(float x, float y, float z) {
+  UpdateSparkles();
+  sparkleSpin = sparkleSpin + spinStep;  // before drawing: the first call already shows a turn of 2 degrees
+
+  glPushMatrix();
+  glTranslatef(x, y, z);
+  glScalef(fountainScale, fountainScale, fountainScale);
+  glEnable(GL_TEXTURE_2D);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_LIGHTING);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_COLOR, GL_ONE);  // each sparkle adds its colour, weighted by itself
+  for (const Sparkle& sparkle : Sparkles) {
+    glPushMatrix();
+    float colour[3];
+    FadeSparkleColour(sparkle, colour);
+    glColor3f(colour[0], colour[1], colour[2]);
+    glTranslatef(sparkle.x, sparkle.y, sparkle.z);
+    glBindTexture(GL_TEXTURE_2D, SceneTextures[sparkle.shapeChoice <= starUpTo ? starSlot : glowSlot]);
+    glEnable(GL_TEXTURE_2D);
+    glRotatef(sparkleSpin, 0.0f, 0.0f, 1.0f);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex3f(-sparkleHalfSize, -sparkleHalfSize, 0.0f);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex3f(sparkleHalfSize, -sparkleHalfSize, 0.0f);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex3f(sparkleHalfSize, sparkleHalfSize, 0.0f);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex3f(-sparkleHalfSize, sparkleHalfSize, 0.0f);
+    glEnd();
+    glPopMatrix();
+  }
+  glPopMatrix();
+  glDisable(GL_BLEND);
+  glColor3f(1.0f, 1.0f, 1.0f);
+}

@@ -2,13 +2,13 @@
 #pragma once
 
 struct Sparkle {
-  float x;
-  float y;
-  float driftSpeed;
-  float life;
+  float x;            // offset from the anchor, fountain units (0.3 eye units each)
+  float y;            // never changes between spawns
+  float driftSpeed;   // taken off x at every step
+  float life;         // counts up to 1, then the sparkle is born again
   float shapeChoice;  // up to 1.0 the star, above it the glow
   float z;
-  float red;
+  float red;  // base colour; life is taken off each channel
   float green;
   float blue;
 };
@@ -16,8 +16,11 @@ struct Sparkle {
 inline constexpr int sparkleCount = 100;
 
 extern Sparkle Sparkles[sparkleCount];
-extern float sparkleSpin;
+extern float sparkleSpin;  // degrees, shared by all sparkles; never wrapped
 
-void InitSparkles();
+void InitSparkles();  // after the generator has been seeded: 900 draws
 void UpdateSparkles();
+// One step and one drawing of the whole cloud around the anchor point.
 void DrawSparkleFountain(float x, float y, float z);
+// The colour a sparkle is drawn with: base minus life, channels at or below 0 made 0, above 1 kept.
+void FadeSparkleColour(const Sparkle& sparkle, float colour[3]);

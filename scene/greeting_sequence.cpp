@@ -1,0 +1,46 @@
+// The greeting sequence: the billboard's opening crossing, then each greeting line uncovered, shown and faded.
+#include "scene/greeting.h"
+
+GreetingSequence greeting{-15.0f, 1.0f, 0, 0, 0, nullptr};
+
+namespace {
+
+constexpr float crossingStart = -15.0f;
+constexpr float crossingEnd = 25.0f;  // far past the right edge of the view: the billboard waits out there
+constexpr float crossingStep = 0.1f;
+constexpr float fadeStep = 0.025f;
+constexpr float billboardDepth = -15.0f;
+constexpr float upperBillboardY = 5.2f;
+constexpr float lowerBillboardY = -5.2f;
+
+}  // namespace
+
+void RunOpeningPass() {
+  if (greeting.greetingPhase != 0) return;
+  DrawBillboard(greeting.billboardX, upperBillboardY, billboardDepth);
+  greeting.billboardX = greeting.billboardX + crossingStep;
+  if (greeting.billboardX >= crossingEnd) {
+    greeting.greetingPhase = 1;
+    greeting.billboardX = crossingStart;
+  }
+}
+
+void RunGreetingPass() {
+  if (greeting.greetingPhase == 0) return;
+  DrawGlyphText(-43.0f, -29.0f, -80.0f, -0.03f, greeting.textIntensity, greeting.currentLine);
+  DrawBillboard(greeting.billboardX, lowerBillboardY, billboardDepth);
+  if (greeting.lineFading == 0) greeting.billboardX = greeting.billboardX + crossingStep;
+  if (greeting.billboardX >= crossingEnd) {
+    greeting.lineFading = 1;
+    greeting.textIntensity = greeting.textIntensity - fadeStep;
+    // Tested after the subtraction, so the line is never drawn at zero or below.
+    if (greeting.textIntensity <= 0.0f) {
+      greeting.textIntensity = 1.0f;
+      greeting.lineFading = 0;
+      greeting.billboardX = crossingStart;
+      greeting.lineIndex = greeting.lineIndex + 1;
+      if (greeting.lineIndex > greetingLineCount - 1) greeting.lineIndex = 0;
+      greeting.currentLine = GreetingLines[greeting.lineIndex];
+    }
+  }
+}

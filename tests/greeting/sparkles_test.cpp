@@ -1,0 +1,210 @@
+// The sparkle fountain: spawn ranges and order, the respawn threshold, the colour, its drawing and GL state.
+#include "scene/sparkles.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "platform/random.h"
+#include "scene/random_range.h"
+#include "scene/scene_textures.h"
+#include "tests/greeting/greeting_scene.h"
+
+namespace {
+
+// A life from which one step of 0.005 lands exactly on 1.0, and the largest from which it stays below.
+float LifeStepsOnto(bool exactlyOne) {
+  float life = 0.995f;
+  for (int ulps = 0; ulps < 64; ++ulps) life = std::nextafter(life, 0.0f);
+  for (int ulps = 0; ulps < 128; ++ulps, life = std::nextafter(life, 1.0f)) {
+    const float next = life + 0.005f;
+    if (exactlyOne ? next == 1.0f : next < 1.0f && std::nextafter(life, 1.0f) + 0.005f >= 1.0f) return life;
+  }
+  return -1.0f;
+}
+
+}  // namespace
+
+TEST(Sparkles, BornAgainWhenLifeReachesExactlyOne) {
+  const struct {
+    const char* name;
+    float life;
+    bool bornAgain;
+  } cases[] = {
+      {"steps onto 1.0", LifeStepsOnto(true), true},
+      {"stays just below 1.0", LifeStepsOnto(false), false},
+      {"steps past 1.0", 0.999f, true},
+  };
+  SeedStandardRandom(7);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_GT(c.life, 0.0f);
+    Sparkles[0] = Sparkle{100.0f, 100.0f, 0.0f, c.life, 0.5f, -7.0f, 1.0f, 1.0f, 1.0f};
+    UpdateSparkles();
+    // y never changes between spawns: only a new spawn brings it into the fountain.
+    EXPECT_EQ(Sparkles[0].y != 100.0f, c.bornAgain);
+    if (c.bornAgain) {
+      EXPECT_GE(Sparkles[0].life, 0.1f);
+      EXPECT_LE(Sparkles[0].life, 1.0f);
+    } else {
+      EXPECT_EQ(Sparkles[0].life, c.life + 0.005f);
+    }
+  }
+}
+
+// Every field of every spawn lies in its range; the first generation drifts at most 0.25, later ones 0.3.
+TEST(Sparkles, SpawnRangesAtStartAndAtRespawn) {
+  const struct {
+    const char* name;
+    std::function<void()> spawn;
+    float maxDrift;
+  } cases[] = {
+      {"start", [] { InitSparkles(); }, 0.25f},
+      {"respawn",
+       [] {
+         for (Sparkle& sparkle : Sparkles) sparkle.life = 1.0f;
+         UpdateSparkles();
+       },
+       0.3f},
+  };
+  SeedStandardRandom(12345);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    float highestDrift = 0.0f;
+    float lowest[9], highest[9];
+    std::fill(std::begin(lowest), std::end(lowest), 1e9f);
+    std::fill(std::begin(highest), std::end(highest), -1e9f);
+    for (int round = 0; round < 30; ++round) {
+      c.spawn();
+      for (const Sparkle& sparkle : Sparkles) {
+        const float fields[9] = {sparkle.x, sparkle.y,   sparkle.driftSpeed, sparkle.life, sparkle.shapeChoice,
+                                 sparkle.z, sparkle.red, sparkle.green,      sparkle.blue};
+        for (int f = 0; f < 9; ++f) {
+          lowest[f] = std::min(lowest[f], fields[f]);
+          highest[f] = std::max(highest[f], fields[f]);
+        }
+      }
+    }
+    highestDrift = highest[2];
+    const float low[9] = {-1.5f, -1.5f, 0.1f, 0.1f, 0.0f, -10.0f, 0.9f, 0.9f, 0.9f};
+    const float high[9] = {1.5f, 1.5f, c.maxDrift, 1.0f, 2.0f, -5.0f, 1.4f, 1.4f, 1.4f};
+    for (int f = 0; f < 9; ++f) {
+      SCOPED_TRACE(f);
+      EXPECT_GE(lowest[f], low[f]);
+      EXPECT_LE(highest[f], high[f]);
+      // 3000 draws reach close to both ends of every range.
+      EXPECT_LT(lowest[f] - low[f], 0.02f * (high[f] - low[f]));
+      EXPECT_LT(high[f] - highest[f], 0.02f * (high[f] - low[f]));
+    }
+    EXPECT_GT(highestDrift, c.maxDrift - 0.01f);
+  }
+}
+
+// Each spawn takes one value per field in field order; the runs repeat from a seed only that way.
+TEST(Sparkles, SpawnsDrawTheirFieldsInOrder) {
+  SeedStandardRandom(99);
+  InitSparkles();
+  SeedStandardRandom(99);
+  for (const Sparkle& sparkle : Sparkles) {
+    EXPECT_EQ(sparkle.x, RandomRange(-1.5f, 1.5f));
+    EXPECT_EQ(sparkle.y, RandomRange(-1.5f, 1.5f));
+    EXPECT_EQ(sparkle.driftSpeed, RandomRange(0.1f, 0.25f));
+    EXPECT_EQ(sparkle.life, RandomRange(0.1f, 1.0f));
+    EXPECT_EQ(sparkle.shapeChoice, RandomRange(0.0f, 2.0f));
+    EXPECT_EQ(sparkle.z, RandomRange(-5.0f, -10.0f));
+    EXPECT_EQ(sparkle.red, RandomRange(0.9f, 1.4f));
+    EXPECT_EQ(sparkle.green, RandomRange(0.9f, 1.4f));
+    EXPECT_EQ(sparkle.blue, RandomRange(0.9f, 1.4f));
+  }
+}
+
+TEST(Sparkles, ColourIsBaseLessLifeWithNothingBelowZero) {
+  const struct {
+    float base, life, drawn;
+  } cases[] = {
+      {1.4f, 0.1f, 1.3f},  // above 1: passed on as it is
+      {1.0f, 0.4f, 0.6f},
+      {0.9f, 0.9f, 0.0f},   // exactly 0
+      {0.9f, 0.95f, 0.0f},  // below 0
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.base << " - " << c.life);
+    const Sparkle sparkle{0, 0, 0, c.life, 0, 0, c.base, 1.4f, 0.5f};
+    float colour[3];
+    FadeSparkleColour(sparkle, colour);
+    EXPECT_NEAR(colour[0], c.drawn, 1e-6f);
+    EXPECT_GE(colour[0], 0.0f);
+    EXPECT_NEAR(colour[1], 1.4f - c.life, 1e-6f);
+  }
+}
+
+class SparkleFountain : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The star white, the glow black.
+    ASSERT_TRUE(StartGreetingScene(&harness, CalendarDate{2024, 6, 1}, Rgb{255, 255, 255}));
+  }
+  void TearDown() override { StopGreetingScene(&harness); }
+  GlHarness harness{};
+};
+
+// One sparkle left bright at the anchor: it adds its colour weighted by itself, with a dark channel
+// drawn as nothing; every other sparkle has faded to black.
+TEST_F(SparkleFountain, DrawsAroundTheAnchorAddingItsColourWeightedByItself) {
+  for (Sparkle& sparkle : Sparkles) sparkle = Sparkle{0, 0, 0, 0.9f, 0.5f, -5.0f, 0.9f, 0.9f, 0.9f};
+  Sparkles[0] = Sparkle{0, 0, 0, 0.6f, 0.5f, -5.0f, 1.4f, 1.4f, 0.5f};  // blue base below its life
+  glViewport(0, 0, 800, 600);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glLoadIdentity();
+  DrawSparkleFountain(2.0f, 1.0f, -10.0f);
+  const Frame frame = ReadBackBuffer();
+
+  // The sparkle sits 5 fountain units (1.5 eye units) behind the anchor.
+  const double depth = 11.5, halfHeight = depth * std::tan(22.5 * M_PI / 180.0);
+  const int column = int(400.0 + 2.0 / (halfHeight * 4.0 / 3.0) * 400.0);
+  const int row = int(300.0 + 1.0 / halfHeight * 300.0);
+  const float level = 1.4f - 0.605f;  // its life after this call's step
+  const Rgb centre = frame.At(column, row);
+  EXPECT_NEAR(centre.r, 255.0 * level * level, 3.0);
+  EXPECT_NEAR(centre.g, 255.0 * level * level, 3.0);
+  EXPECT_EQ(centre.b, 0);
+  // A quad of half-size 0.33 eye units: about 21 pixels each way, turned by 2 degrees.
+  const PixelBox box = FindBox(frame, 0, 599, IsLit);
+  EXPECT_NEAR(box.right - box.left, 2 * 0.33 / (halfHeight * 4.0 / 3.0) * 400.0, 3.0);
+  EXPECT_NEAR((box.right + box.left) / 2.0, column, 2.0);
+  EXPECT_NEAR((box.top + box.bottom) / 2.0, row, 2.0);
+  if (HasFailure()) SaveFrame(frame, "fountain.ppm");
+}
+
+TEST_F(SparkleFountain, LeavesTheStateTheNextLayerStartsFrom) {
+  glDisable(GL_TEXTURE_2D);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_LIGHTING);
+  glColor3f(0.2f, 0.3f, 0.4f);
+  GLfloat before[16], after[16], colour[4];
+  glGetFloatv(GL_MODELVIEW_MATRIX, before);
+  const float spin = sparkleSpin;
+  DrawSparkleFountain(0.0f, 0.0f, -15.0f);
+  EXPECT_EQ(sparkleSpin, spin + 2.0f);
+  glGetFloatv(GL_MODELVIEW_MATRIX, after);
+  glGetFloatv(GL_CURRENT_COLOR, colour);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(after[i], before[i]);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(colour[i], 1.0f);
+  EXPECT_EQ(glIsEnabled(GL_BLEND), GL_FALSE);
+  EXPECT_EQ(glIsEnabled(GL_TEXTURE_2D), GL_TRUE);
+  EXPECT_EQ(glIsEnabled(GL_DEPTH_TEST), GL_FALSE);
+  EXPECT_EQ(glIsEnabled(GL_LIGHTING), GL_FALSE);
+  GLint source = 0, destination = 0, bound = 0;
+  glGetIntegerv(GL_BLEND_SRC, &source);
+  glGetIntegerv(GL_BLEND_DST, &destination);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  EXPECT_EQ(source, GL_SRC_COLOR);
+  EXPECT_EQ(destination, GL_ONE);
+  const Sparkle& last = Sparkles[sparkleCount - 1];
+  EXPECT_EQ(GLuint(bound), SceneTextures[last.shapeChoice <= 1.0f ? starSlot : glowSlot]);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
