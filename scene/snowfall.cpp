@@ -1,12 +1,149 @@
 // The snowfall: four depth layers of 100 flakes that drift right, sway and fall in front of the panorama.
-// PLACEHOLDER until the band work lands: defines the state, draws nothing.
 #include "scene/snowfall.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
+
+#include "scene/random_range.h"
+#include "scene/scene_textures.h"
 
 Snowflake Snowflakes[snowLayerCount * flakesPerLayer];
 float projectedPoint[3];
 
-void InitSnowfall() {}
-void DrawSnowfall() {}
-void MoveSnowflakes() {}
-void DrawSnowflakes() {}
-void ProjectToWindow(float, float, float) {}
+namespace {
+
+// Start ranges are symmetric about 0 in x and y. The wrap values sit just inside the view's edges at the
+// layer's depth; layer 4 starts over +-50 in y but wraps to +-40 on purpose.
+struct SnowLayer {
+  float startX;
+  float startY;
+  float fallLow;
+  float fallHigh;
+  float wrapX;
+  float wrapY;
+};
+
+constexpr SnowLayer snowLayers[snowLayerCount] = {
+    {95.0f, 70.0f, 0.1f, 0.15f, 95.0f, 70.0f},
+    {80.0f, 60.0f, 0.15f, 0.2f, 80.0f, 60.0f},
+    {65.0f, 50.0f, 0.2f, 0.23f, 65.0f, 50.0f},
+    {55.0f, 50.0f, 0.23f, 0.25f, 55.0f, 40.0f},
+};
+
+constexpr float swayAmplitudeLow = 0.01f, swayAmplitudeHigh = 0.1f;
+constexpr float swayPhaseLow = 0.0f, swayPhaseHigh = 360.0f;
+constexpr float swayStepLow = 0.01f, swayStepHigh = 0.05f;
+// The phase goes to the sine as radians but wraps at 360, not 2 pi: the drift jumps once per long cycle,
+// on purpose.
+constexpr float swayPhaseWrap = 360.0f;
+constexpr float driftPerStep = 0.2f;
+
+// The wrap tests compare against the whole window's size although the band viewport is in force, so flakes
+// leave the band at the bottom and fall a quarter band-height further before they wrap.
+constexpr float wrapWindowWidth = 800.0f;
+constexpr float wrapWindowHeight = 600.0f;
+
+constexpr float layerSpacing = 25.0f;  // layer k sits at z = 25 k in snowfall space
+constexpr float snowfallDistance = -20.0f;
+constexpr float snowfallScale = 0.1f;
+
+constexpr float flakeHalfSize = 1.1f;
+constexpr float flakeTint[3] = {0.86f, 0.92f, 1.0f};
+
+float LayerDepth(int layer) { return layerSpacing * float(layer); }
+
+}  // namespace
+
+void InitSnowfall() {
+  for (int layer = 1; layer <= snowLayerCount; ++layer) {
+    const SnowLayer& constants = snowLayers[layer - 1];
+    for (int i = 0; i < flakesPerLayer; ++i) {
+      Snowflake& flake = Snowflakes[(layer - 1) * flakesPerLayer + i];
+      // One draw per field, in field order: runs repeat from the seed.
+      flake.x = RandomRange(-constants.startX, constants.startX);
+      flake.y = RandomRange(-constants.startY, constants.startY);
+      flake.swayAmplitude = RandomRange(swayAmplitudeLow, swayAmplitudeHigh);
+      flake.swayPhase = RandomRange(swayPhaseLow, swayPhaseHigh);
+      flake.swayStep = RandomRange(swayStepLow, swayStepHigh);
+      flake.fallSpeed = RandomRange(constants.fallLow, constants.fallHigh);
+    }
+  }
+}
+
+void DrawSnowfall() {
+  glPushMatrix();
+  // Additive fallback for a context that refuses GL_SRC_COLOR as a source factor in DrawSnowflakes.
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  glEnable(GL_TEXTURE_2D);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_LIGHTING);
+  glTranslatef(0.0f, 0.0f, snowfallDistance);
+  glScalef(snowfallScale, snowfallScale, snowfallScale);
+  MoveSnowflakes();
+  DrawSnowflakes();
+  glPopMatrix();
+}
+
+void MoveSnowflakes() {
+  for (int layer = 1; layer <= snowLayerCount; ++layer) {
+    const SnowLayer& constants = snowLayers[layer - 1];
+    for (int i = 0; i < flakesPerLayer; ++i) {
+      Snowflake& flake = Snowflakes[(layer - 1) * flakesPerLayer + i];
+      flake.swayPhase += flake.swayStep;
+      if (flake.swayPhase > swayPhaseWrap) flake.swayPhase -= swayPhaseWrap;
+      flake.x = (flake.x + driftPerStep) + flake.swayAmplitude * std::sin(flake.swayPhase);
+      flake.y -= flake.fallSpeed;
+      ProjectToWindow(flake.x, flake.y, LayerDepth(layer));
+      // All four tests look at the one projection above; a flake put back is not projected again.
+      if (projectedPoint[0] < 0.0f) flake.x = constants.wrapX;
+      if (projectedPoint[0] > wrapWindowWidth) flake.x = -constants.wrapX;
+      if (projectedPoint[1] > wrapWindowHeight) flake.y = -constants.wrapY;
+      if (projectedPoint[1] < 0.0f) flake.y = constants.wrapY;
+    }
+  }
+}
+
+void DrawSnowflakes() {
+  // Each flake adds its own colour, weighted by itself.
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_COLOR, GL_ONE);
+  for (int layer = 1; layer <= snowLayerCount; ++layer) {
+    for (int i = 0; i < flakesPerLayer; ++i) {
+      const Snowflake& flake = Snowflakes[(layer - 1) * flakesPerLayer + i];
+      glPushMatrix();
+      glColor3f(flakeTint[0], flakeTint[1], flakeTint[2]);
+      glTranslatef(flake.x, flake.y, LayerDepth(layer));
+      glBindTexture(GL_TEXTURE_2D, SceneTextures[glowSlot]);
+      glBegin(GL_QUADS);
+      glTexCoord2f(0.0f, 0.0f);
+      glVertex3f(-flakeHalfSize, -flakeHalfSize, 0.0f);
+      glTexCoord2f(1.0f, 0.0f);
+      glVertex3f(flakeHalfSize, -flakeHalfSize, 0.0f);
+      glTexCoord2f(1.0f, 1.0f);
+      glVertex3f(flakeHalfSize, flakeHalfSize, 0.0f);
+      glTexCoord2f(0.0f, 1.0f);
+      glVertex3f(-flakeHalfSize, flakeHalfSize, 0.0f);
+      glEnd();
+      glPopMatrix();
+    }
+  }
+  glColor3f(1.0f, 1.0f, 1.0f);
+}
+
+void ProjectToWindow(float x, float y, float z) {
+  GLint viewport[4];
+  GLdouble modelview[16];
+  GLdouble projection[16];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  GLdouble windowX = 0.0, windowY = 0.0, windowZ = 0.0;
+  // The result is not checked: no flake ever lies in the eye's plane, where the projection fails.
+  gluProject(double(x), double(y), double(z), modelview, projection, viewport, &windowX, &windowY, &windowZ);
+  projectedPoint[0] = float(windowX);
+  projectedPoint[1] = float(windowY);
+  projectedPoint[2] = float(windowZ);
+}

@@ -16,8 +16,12 @@ inline constexpr int flakesPerLayer = 100;
 extern Snowflake Snowflakes[snowLayerCount * flakesPerLayer];
 extern float projectedPoint[3];  // window x, y and depth of the last point ProjectToWindow projected
 
-void InitSnowfall();
+void InitSnowfall();  // after the generator is seeded: 2400 draws, layer by layer, flake by flake, field by field
+// Once per frame in the band viewport: every flake takes one step, then all are drawn. Leaves blending on with
+// (GL_SRC_COLOR, GL_ONE), 2D texturing on, depth test and lighting off, the colour white and the glow bound.
 void DrawSnowfall();
+// The two halves of a pass, run by DrawSnowfall under the pass's own frame.
 void MoveSnowflakes();
 void DrawSnowflakes();
+// Window coordinates of a point under the viewport and matrices in force, into projectedPoint.
 void ProjectToWindow(float x, float y, float z);

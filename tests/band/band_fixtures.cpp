@@ -1,0 +1,158 @@
+// Band test support: planted pictures that make every wall and every seam identifiable, and the band's projection.
+#include "tests/band/band_fixtures.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/resources.h"
+#include "scene/scene_host.h"
+#include "tests/support/resource_tables.h"
+#include "tests/support/warning_boxes.h"
+
+namespace {
+
+// Index by slot - 1.
+constexpr Rgb wallColours[4] = {{220, 60, 60}, {60, 220, 60}, {60, 60, 220}, {220, 220, 60}};
+// Index i: the corner between wallsLeftToRight[i] and the wall to its right.
+constexpr Rgb seamColours[4] = {{60, 220, 220}, {220, 60, 220}, {140, 140, 140}, {250, 160, 40}};
+constexpr Rgb plainGrey = {128, 128, 128};
+
+int ScreenOrder(int slot) {
+  for (int i = 0; i < 4; ++i)
+    if (wallsLeftToRight[i] == slot) return i;
+  return -1;
+}
+
+// A 24-bit bottom-up BMP file; colourAt(column, rowFromBottom).
+template <typename ColourAt>
+std::vector<unsigned char> BitmapFile(int width, int height, ColourAt colourAt) {
+  const int stride = (width * 3 + 3) / 4 * 4;
+  std::vector<unsigned char> file(54 + size_t(stride) * size_t(height), 0);
+  auto put32 = [&](size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) file[at + size_t(i)] = (unsigned char)(value >> (8 * i));
+  };
+  file[0] = 'B';
+  file[1] = 'M';
+  put32(2, uint32_t(file.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, uint32_t(width));
+  put32(22, uint32_t(height));
+  file[26] = 1;
+  file[28] = 24;
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column) {
+      unsigned char* pixel = &file[54 + size_t(row) * size_t(stride) + size_t(column) * 3];
+      const Rgb colour = colourAt(column, row);
+      pixel[0] = (unsigned char)colour.b;
+      pixel[1] = (unsigned char)colour.g;
+      pixel[2] = (unsigned char)colour.r;
+    }
+  return file;
+}
+
+std::vector<unsigned char> plantedFiles[10];  // the resource table points into these
+
+void Plant(int number, std::vector<unsigned char> file) {
+  std::vector<unsigned char>& kept = plantedFiles[number - 115];
+  kept = std::move(file);
+  PlantResource(ResourceEntry{resourceTypeBitmap, nullptr, number, kept.data(), unsigned(kept.size())});
+}
+
+// The scene's projection: 45 degrees vertically, aspect 4:3, near 0.1 (as a float), far 100.
+constexpr double aspect = 800.0 / 600.0;
+constexpr double nearPlane = double(0.1f);
+constexpr double farPlane = 100.0;
+double FocalLength() { return 1.0 / std::tan(22.5 * M_PI / 180.0); }
+
+}  // namespace
+
+Rgb WallColour(int slot) { return wallColours[slot - 1]; }
+
+Rgb SeamColour(int leftSlot, int rightSlot) {
+  const int left = ScreenOrder(leftSlot);
+  EXPECT_EQ(wallsLeftToRight[(left + 1) % 4], rightSlot) << "walls " << leftSlot << " and " << rightSlot
+                                                          << " do not meet";
+  return seamColours[left];
+}
+
+void PlantBandPictures(Rgb glow) {
+  Plant(115, BitmapFile(8, 8, [&](int, int) { return glow; }));
+  for (int slot = 1; slot <= 4; ++slot) {
+    const int order = ScreenOrder(slot);
+    const Rgb rightEdge = seamColours[order];            // s = 0: on screen the wall's right edge
+    const Rgb leftEdge = seamColours[(order + 3) % 4];   // s = 1: its left edge
+    Plant(115 + slot, BitmapFile(wallPictureWidth, wallPictureHeight, [&](int column, int) {
+            if (column < seamColumns) return rightEdge;
+            if (column >= wallPictureWidth - seamColumns) return leftEdge;
+            return wallColours[slot - 1];
+          }));
+  }
+  for (int number = 120; number <= 124; ++number) Plant(number, BitmapFile(8, 8, [](int, int) { return plainGrey; }));
+}
+
+WindowPoint ProjectInBand(double eyeX, double eyeY, double eyeZ) {
+  const double f = FocalLength();
+  const double w = -eyeZ;
+  const double ndcX = f / aspect * eyeX / w;
+  const double ndcY = f * eyeY / w;
+  const double ndcZ = ((farPlane + nearPlane) / (nearPlane - farPlane) * eyeZ +
+                       2.0 * farPlane * nearPlane / (nearPlane - farPlane)) / w;
+  return WindowPoint{bandViewport[0] + bandViewport[2] * (ndcX + 1.0) / 2.0,
+                     bandViewport[1] + bandViewport[3] * (ndcY + 1.0) / 2.0, (ndcZ + 1.0) / 2.0};
+}
+
+void UnprojectFromBand(double windowX, double windowY, double windowZ, double eye[3]) {
+  const double f = FocalLength();
+  const double ndcX = (windowX - bandViewport[0]) / bandViewport[2] * 2.0 - 1.0;
+  const double ndcY = (windowY - bandViewport[1]) / bandViewport[3] * 2.0 - 1.0;
+  const double ndcZ = windowZ * 2.0 - 1.0;
+  eye[2] = 2.0 * farPlane * nearPlane / ((farPlane - nearPlane) * ndcZ - (farPlane + nearPlane));
+  eye[0] = ndcX * -eye[2] * aspect / f;
+  eye[1] = ndcY * -eye[2] / f;
+}
+
+void BeginBandFrame() {
+  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glLoadIdentity();
+  glViewport(bandViewport[0], bandViewport[1], bandViewport[2], bandViewport[3]);
+}
+
+bool Near(Rgb a, Rgb b, int tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string Describe(Rgb colour) {
+  char text[48];
+  std::snprintf(text, sizeof text, "(%d, %d, %d)", colour.r, colour.g, colour.b);
+  return text;
+}
+
+void BandTest::OpenScene(Rgb glow, uint32_t startTick) {
+  StartRecordingBoxes();
+  ASSERT_TRUE(OpenGlHarness(&harness));
+  PlantBandPictures(glow);
+  SetTestTickCount(startTick);
+  ASSERT_EQ(InitScene(&harness.record, &harness.keys), 1);
+  sceneOpen = true;
+}
+
+void BandTest::OpenSceneWithShippedPictures() {
+  StartRecordingBoxes();
+  ASSERT_TRUE(OpenGlHarness(&harness));
+  SetTestTickCount(1000u);
+  ASSERT_EQ(InitScene(&harness.record, &harness.keys), 1);
+  sceneOpen = true;
+}
+
+void BandTest::TearDown() {
+  if (sceneOpen) ShutdownScene();
+  CloseGlHarness(&harness);
+  UseEmbeddedResources();
+  UseSystemClock();
+}
