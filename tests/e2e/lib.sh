@@ -4,6 +4,8 @@ set -euo pipefail
 convert_tool=/usr/bin/convert-im6.q16   # the real ImageMagick, not a stand-in earlier on the PATH
 import_tool=/usr/bin/import-im6.q16
 work_dir=$(mktemp -d)
+# This machine has no sound card; the music plays into SDL's silent driver unless a test says otherwise.
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 xvfb_pid=""
 app_pid=""
 
