@@ -79,6 +79,14 @@ max_brightness() { "$convert_tool" "$1" -crop "$2" +repage -colorspace Gray -for
 
 is_black() { [[ $(max_brightness "$1" "$2") == 0 ]]; }
 
+# press KEY: a key pressed as a person presses it, held for a moment. (xdotool's own "key" releases it at
+# once, and the program reads its key table once a frame: a press and release within one frame is unseen.)
+press() {
+  xdotool keydown "$1"
+  sleep 0.15
+  xdotool keyup "$1"
+}
+
 # dismiss_box CAPTION: presses Return in the message box with that caption.
 dismiss_box() {
   local id

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program under X, driven by keys: black for three seconds, then the scene; F shows the frame rate;
-# Escape, Alt+F4 and an interrupt all end it with code 0.
+# Escape, Alt+F4 and a termination request all end it with code 0.
 source "$(dirname "$0")/lib.sh"
 binary=$1
 
@@ -16,10 +16,10 @@ band_drawn() { ! is_black "$(screenshot band)" 800x400+0+100; }
 overlay_shown() { [[ $(max_brightness "$(screenshot fps)" 120x14+0+0) == 1 ]]; }
 
 wait_for 10 band_drawn || fail "the scene never appeared in the band"
-xdotool key f
-wait_for 5 overlay_shown || fail "no frame-rate overlay after F"
+press f
+wait_for 5 overlay_shown || { cp "$work_dir/fps.png" /tmp/fps-fail.png; fail "no frame-rate overlay after F"; }
 
-xdotool key Escape
+press Escape
 wait_exit 10
 [[ "$exit_code" == 0 ]] || fail "Escape ended with code $exit_code"
 
@@ -27,15 +27,15 @@ wait_exit 10
 start_app "$binary"
 pass_launcher
 wait_for 10 window_id ".: Merry Christmas and Happy New Year from Tovik :." || fail "no display window"
-xdotool key alt+F4
+press alt+F4
 wait_exit 10
 [[ "$exit_code" == 0 ]] || fail "Alt+F4 ended with code $exit_code"
 
-# An interrupt from the terminal is a close request too.
+# A termination request from the system (as at logout) is a close request too.
 start_app "$binary"
 pass_launcher
 wait_for 10 window_id ".: Merry Christmas and Happy New Year from Tovik :." || fail "no display window"
-kill -INT "$app_pid"
+kill -TERM "$app_pid"
 wait_exit 10
-[[ "$exit_code" == 0 ]] || fail "an interrupt ended with code $exit_code"
+[[ "$exit_code" == 0 ]] || fail "a termination request ended with code $exit_code"
 echo "program runs: ok"
