@@ -50,3 +50,17 @@ int RenderGlyphMask(PlatformFont* font, int code, GlyphMask* mask) {
   SDL_FreeSurface(surface);
   return 1;
 }
+
+int BlendText(PlatformFont* font, const char* text, int red, int green, int blue, SDL_Surface* target, int x,
+              int y) {
+  if (font == nullptr || text == nullptr || text[0] == '\0' || target == nullptr) return 0;
+  const SDL_Color colour{Uint8(red), Uint8(green), Uint8(blue), 255};
+  // The blended render carries the colour in every pixel and the coverage in alpha.
+  SDL_Surface* rendered = TTF_RenderText_Blended(font->ttf, text, colour);
+  if (rendered == nullptr) return 0;
+  SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_BLEND);
+  SDL_Rect where{x, y, rendered->w, rendered->h};
+  const int drawn = SDL_BlitSurface(rendered, nullptr, target, &where) == 0 ? 1 : 0;
+  SDL_FreeSurface(rendered);
+  return drawn;
+}

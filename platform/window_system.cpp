@@ -37,6 +37,13 @@ PlatformWindow* FindWindow(Uint32 sdlWindowId) {
   return nullptr;
 }
 
+// SDL names the window that has the keyboard focus, and no window at all for keys pressed in the moments
+// before the focus news of a new window has arrived. Such keys belong to the program's one window.
+PlatformWindow* KeyboardWindow(Uint32 sdlWindowId) {
+  if (sdlWindowId == 0) return windows.size() == 1 ? windows.front() : nullptr;
+  return FindWindow(sdlWindowId);
+}
+
 void Enqueue(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
   queue.push_back(WindowMessage{window, message, wParam, lParam});
 }
@@ -100,7 +107,7 @@ void TranslateEvent(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (PlatformWindow* window = FindWindow(event.key.windowID)) TranslateKeyEvent(window, event.key);
+      if (PlatformWindow* window = KeyboardWindow(event.key.windowID)) TranslateKeyEvent(window, event.key);
       break;
     case SDL_MOUSEMOTION:
       if (PlatformWindow* window = FindWindow(event.motion.windowID))
@@ -235,6 +242,9 @@ void DestroyPlatformWindow(PlatformWindow* window) {
 
 void ShowPlatformWindow(PlatformWindow* window) {
   SDL_ShowWindow(window->sdl);
+  SDL_RaiseWindow(window->sdl);
+  // Without a window manager nobody hands the keyboard to a new window once the launcher has gone.
+  SDL_SetWindowInputFocus(window->sdl);
   if (!window->shown) {
     window->shown = true;
     // A framed window's requested size is its outer size: take the frame the window manager gave off it.
@@ -339,3 +349,55 @@ int SwitchDisplayMode(int width, int height, int bitsPerPixel) {
 void RestoreDisplayMode() { pendingModeSwitch = false; }
 
 void ShowMouseCursor(int show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+
+namespace {
+
+// SDL windows have no region: one that starts at the top-left corner is kept by sizing the window to it.
+struct WindowRegion {
+  Uint32 windowId;
+  int right, bottom;
+};
+std::vector<WindowRegion> regions;
+
+const WindowRegion* FindRegion(const PlatformWindow* window) {
+  for (const WindowRegion& region : regions)
+    if (region.windowId == SDL_GetWindowID(window->sdl)) return &region;
+  return nullptr;
+}
+
+void FitToRegion(PlatformWindow* window) {
+  int width = window->outerWidth, height = window->outerHeight;
+  if (const WindowRegion* region = FindRegion(window)) {
+    width = region->right < width ? region->right : width;
+    height = region->bottom < height ? region->bottom : height;
+  }
+  SDL_SetWindowSize(window->sdl, width, height);
+}
+
+}  // namespace
+
+uint32_t GetWindowStyle(PlatformWindow* window) { return IsPlatformWindow(window) ? window->style : 0; }
+
+void SetWindowStyle(PlatformWindow* window, uint32_t style) {
+  if (!IsPlatformWindow(window)) return;
+  window->style = style;
+  SDL_SetWindowBordered(window->sdl, (style & WS_CAPTION) ? SDL_TRUE : SDL_FALSE);
+  SDL_SetWindowResizable(window->sdl, (style & WS_THICKFRAME) ? SDL_TRUE : SDL_FALSE);
+}
+
+int SetWindowRegion(PlatformWindow* window, int left, int top, int right, int bottom) {
+  if (!IsPlatformWindow(window) || left != 0 || top != 0 || right <= 0 || bottom <= 0) return 0;
+  std::erase_if(regions, [window](const WindowRegion& region) {
+    return region.windowId == SDL_GetWindowID(window->sdl);
+  });
+  regions.push_back(WindowRegion{SDL_GetWindowID(window->sdl), right, bottom});
+  FitToRegion(window);
+  return 1;
+}
+
+void ResizePlatformWindow(PlatformWindow* window, int width, int height) {
+  if (!IsPlatformWindow(window) || width <= 0 || height <= 0) return;
+  window->outerWidth = width;
+  window->outerHeight = height;
+  FitToRegion(window);
+}

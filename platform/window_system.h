@@ -60,3 +60,13 @@ intptr_t DefaultWindowProc(PlatformWindow* window, unsigned message, uintptr_t w
 int SwitchDisplayMode(int width, int height, int bitsPerPixel);
 void RestoreDisplayMode();
 void ShowMouseCursor(int show);
+
+// Changing a window after it was created, as a skinned window does to its own frame.
+uint32_t GetWindowStyle(PlatformWindow* window);  // the WS_* bits; 0 for no window
+// Writes the WS_* bits back: without WS_CAPTION the window has no frame, without WS_THICKFRAME no sizing.
+void SetWindowStyle(PlatformWindow* window, uint32_t style);
+// Shows only the rectangle left, top, right, bottom of the window. 1, or 0 when the rectangle does not start
+// at the window's top-left corner (an SDL window cannot hide its own top or left part).
+int SetWindowRegion(PlatformWindow* window, int left, int top, int right, int bottom);
+// A new outer size, keeping the window's place and z-order; a region keeps limiting what shows.
+void ResizePlatformWindow(PlatformWindow* window, int width, int height);
