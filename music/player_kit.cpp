@@ -11,12 +11,19 @@ namespace {
 int outputRate = 0;             // the rate of the open output; 0 when none is open
 KitSong* playingSong = nullptr;
 
-// Runs on the mixing thread, which alone touches the song's player while it plays.
+// Runs on the mixing thread while the song plays on the output, which alone touches its player then; a
+// render without a device runs it on the caller's thread instead.
 void RenderSong(void* source, short* frames, int frameCount) {
   KitSong* song = static_cast<KitSong*>(source);
   // A loop count of 0 never ends the song: at its end the player goes on from the restart position.
   if (xmp_play_buffer(song->player, frames, frameCount * 2 * int(sizeof(short)), 0) < 0)
     std::memset(frames, 0, size_t(frameCount) * 2 * sizeof(short));
+}
+
+// Both ways of sounding a song start its player here, so that a render without a device is the same sound.
+bool StartSongPlayer(KitSong* song, int mixRate) {
+  // Stereo signed 16-bit is the player's own default format.
+  return xmp_start_player(song->player, mixRate, 0) == 0;
 }
 
 }  // namespace
@@ -40,8 +47,7 @@ int OpenKitOutput(int mixRate) {
 int PlayKitSong(KitSong* song) {
   if (song == nullptr || outputRate == 0) return 0;
   if (playingSong != nullptr) StopKitSong(playingSong);
-  // Stereo signed 16-bit is the player's own default format.
-  if (xmp_start_player(song->player, outputRate, 0) != 0) return 0;
+  if (!StartSongPlayer(song, outputRate)) return 0;
   if (!StartAudioFeed(RenderSong, song)) {
     xmp_end_player(song->player);
     return 0;
@@ -70,4 +76,13 @@ void CloseKitOutput() {
   if (playingSong != nullptr) StopKitSong(playingSong);
   CloseAudioOut();
   outputRate = 0;
+}
+
+int RenderKitSong(KitSong* song, int mixRate, short* frames, int frameCount) {
+  if (song == nullptr || song == playingSong || mixRate <= 0 || frameCount < 0) return 0;
+  // A song that played on the output was ended by its stop, so it starts from its first order again here.
+  if (xmp_get_player(song->player, XMP_PLAYER_STATE) != XMP_STATE_PLAYING && !StartSongPlayer(song, mixRate))
+    return 0;
+  RenderSong(song, frames, frameCount);
+  return 1;
 }

@@ -31,3 +31,9 @@ void StopKitSong(KitSong* song);
 void FreeKitSong(KitSong* song);
 // Stops what plays, drops whatever sound is still queued and closes the device. Nothing when none is open.
 void CloseKitOutput();
+
+// Renders the song without any device, into `frames`: its next frameCount stereo frames of signed 16-bit
+// samples, exactly what the mixing thread would feed an output opened at mixRate. The first call starts the
+// song from its first order; at its end it goes on from its restart position. 1 rendered; 0 when the song is
+// null, plays on the output (its player belongs to the mixing thread then) or cannot start at mixRate.
+int RenderKitSong(KitSong* song, int mixRate, short* frames, int frameCount);

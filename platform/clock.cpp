@@ -1,19 +1,19 @@
-// The system's millisecond tick count and the calendar date, with a clock that tests set by hand.
+// The system's millisecond tick count and the calendar date, with a simulated clock that can stand in for both.
 #include "platform/clock.h"
 
 #include <ctime>
 
 namespace {
 
-bool testTicks = false;
-uint32_t testTick = 0;
-bool testDate = false;
-CalendarDate testCalendarDate{};
+bool simulatedTicks = false;
+uint32_t simulatedTick = 0;
+bool simulatedDate = false;
+CalendarDate simulatedCalendarDate{};
 
 }  // namespace
 
 uint32_t ReadTickCount() {
-  if (testTicks) return testTick;
+  if (simulatedTicks) return simulatedTick;
   // CLOCK_MONOTONIC counts from boot on Linux, like the tick count the demo was written for.
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
@@ -21,26 +21,26 @@ uint32_t ReadTickCount() {
 }
 
 CalendarDate ReadUtcDate() {
-  if (testDate) return testCalendarDate;
+  if (simulatedDate) return simulatedCalendarDate;
   const std::time_t now = std::time(nullptr);
   std::tm utc{};
   gmtime_r(&now, &utc);
   return CalendarDate{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday};
 }
 
-void SetTestTickCount(uint32_t tick) {
-  testTicks = true;
-  testTick = tick;
+void SetSimulatedTickCount(uint32_t tick) {
+  simulatedTicks = true;
+  simulatedTick = tick;
 }
 
-void AdvanceTestTickCount(uint32_t milliseconds) { testTick += milliseconds; }
+void AdvanceSimulatedTickCount(uint32_t milliseconds) { simulatedTick += milliseconds; }
 
-void SetTestDate(CalendarDate date) {
-  testDate = true;
-  testCalendarDate = date;
+void SetSimulatedDate(CalendarDate date) {
+  simulatedDate = true;
+  simulatedCalendarDate = date;
 }
 
 void UseSystemClock() {
-  testTicks = false;
-  testDate = false;
+  simulatedTicks = false;
+  simulatedDate = false;
 }

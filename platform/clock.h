@@ -1,4 +1,4 @@
-// The system's millisecond tick count and the calendar date, with a clock that tests set by hand.
+// The system's millisecond tick count and the calendar date, with a simulated clock that can stand in for both.
 #pragma once
 #include <cstdint>
 
@@ -13,9 +13,14 @@ struct CalendarDate {
 // Today's date in UTC.
 CalendarDate ReadUtcDate();
 
-// Tests run the program on a clock of their own: once set, ReadTickCount and ReadUtcDate return
-// these values until UseSystemClock.
-void SetTestTickCount(uint32_t tick);
-void AdvanceTestTickCount(uint32_t milliseconds);
-void SetTestDate(CalendarDate date);
+// The simulated clock: once set, ReadTickCount and ReadUtcDate return these values until UseSystemClock.
+// Tests run the program on it, and the recorder draws every frame at an exact tick with it.
+void SetSimulatedTickCount(uint32_t tick);
+void AdvanceSimulatedTickCount(uint32_t milliseconds);
+void SetSimulatedDate(CalendarDate date);
 void UseSystemClock();
+
+// The names the tests know the simulated clock by.
+inline void SetTestTickCount(uint32_t tick) { SetSimulatedTickCount(tick); }
+inline void AdvanceTestTickCount(uint32_t milliseconds) { AdvanceSimulatedTickCount(milliseconds); }
+inline void SetTestDate(CalendarDate date) { SetSimulatedDate(date); }

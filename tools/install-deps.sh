@@ -3,9 +3,12 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libxmp-dev libgl-dev libglu1-mesa-dev
-          libgl1-mesa-dri fonts-liberation2)
+          libgl1-mesa-dri fonts-liberation2
+          libegl-dev zlib1g-dev libavcodec-dev libavformat-dev libavutil-dev libswscale-dev)
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(googletest libgtest-dev xvfb xauth xdotool x11-utils imagemagick openmpt123 sox)
+  packages+=(googletest libgtest-dev xvfb xauth xdotool x11-utils imagemagick openmpt123 sox
+             dpkg-dev desktop-file-utils ffmpeg)
+  packages+=(strace openbox x11-xserver-utils)  # the strain tests: a traced run, minimising, the display's mode
 fi
 
 missing=()

@@ -1,0 +1,230 @@
+// What the recorder is asked to do, read from its command line.
+#include "capture/capture_options.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/shell.h"
+#include "capture/demo_frames.h"
+#include "scene/scene_host.h"
+
+namespace {
+
+// The first frame drawn past the opening delay: the one at exactly three seconds is still black.
+constexpr long long FirstSceneFrame() {
+  long long frame = 0;
+  while (uint64_t(frame) * 1000u / videoFrameRate <= openingDelayMilliseconds) ++frame;
+  return frame;
+}
+
+// By default a recording shows the whole demo once: the opening delay, the billboard's crossing of the
+// banner, and one cycle of the 17 greeting lines.
+constexpr long long openingFrames = FirstSceneFrame();
+constexpr long long bannerCrossingFrames = 400;
+constexpr long long greetingCycleFrames = 17 * 440;  // each line: 400 frames uncovered and shown, 40 fading
+constexpr long long defaultFrames = openingFrames + bannerCrossingFrames + greetingCycleFrames;
+constexpr long long mostFrames = 24LL * 3600 * videoFrameRate;  // a day
+constexpr const char* defaultOutput = "wintergreet.mp4";
+
+bool ReadWhole(const std::string& text, long long low, long long high, long long* value) {
+  if (text.empty() || !(std::isdigit((unsigned char)text[0]) || text[0] == '-')) return false;
+  errno = 0;
+  char* end = nullptr;
+  const long long read = std::strtoll(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || read < low || read > high) return false;
+  *value = read;
+  return true;
+}
+
+bool ReadSeconds(const std::string& text, long long* frames) {
+  if (text.empty() || !(std::isdigit((unsigned char)text[0]) || text[0] == '.')) return false;
+  errno = 0;
+  char* end = nullptr;
+  const double seconds = std::strtod(text.c_str(), &end);
+  if (errno != 0 || *end != '\0' || !std::isfinite(seconds)) return false;
+  const double count = std::round(seconds * videoFrameRate);
+  if (count < 1 || count > double(mostFrames)) return false;
+  *frames = (long long)count;
+  return true;
+}
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+bool ReadDate(const std::string& text, CalendarDate* date) {
+  int year = 0, month = 0, day = 0, length = 0;
+  if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%n", &year, &month, &day, &length) != 3 ||
+      length != 10 || text[4] != '-' || text[7] != '-')
+    return false;
+  static const int daysIn[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (year < 1 || month < 1 || month > 12 || day < 1) return false;
+  const int last = daysIn[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
+  if (day > last) return false;
+  *date = CalendarDate{year, month, day};
+  return true;
+}
+
+std::string PictureBeside(const std::string& video, long long frame) {
+  const size_t slash = video.rfind('/');
+  const size_t dot = video.rfind('.');
+  const std::string stem = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1)
+                               ? video.substr(0, dot)
+                               : video;
+  return stem + "-frame" + std::to_string(frame) + ".png";
+}
+
+}  // namespace
+
+int ParseCaptureOptions(int argc, char** argv, CaptureOptions* options, std::string* problem) {
+  *options = CaptureOptions{};
+  options->frames = defaultFrames;
+  options->outputPath = defaultOutput;
+  options->pngFrame = -1;
+  options->date = ReadUtcDate();
+  options->startTick = sceneStartTick;  // as if the launcher took no time at all
+  bool framesGiven = false, secondsGiven = false;
+
+  for (int i = 1; i < argc; ++i) {
+    std::string name = argv[i], value;
+    bool hasValue = false;
+    const size_t equals = name.find('=');
+    if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
+      value = name.substr(equals + 1);
+      name = name.substr(0, equals);
+      hasValue = true;
+    }
+    auto takeValue = [&]() {
+      if (hasValue) return true;
+      if (i + 1 >= argc) {
+        *problem = "option " + name + " needs a value";
+        return false;
+      }
+      value = argv[++i];
+      return true;
+    };
+    auto flag = [&]() {
+      if (!hasValue) return true;
+      *problem = "option " + name + " takes no value";
+      return false;
+    };
+
+    if (name == "-h" || name == "--help") {
+      if (!flag()) return 0;
+      options->help = true;
+    } else if (name == "-o" || name == "--output") {
+      if (!takeValue()) return 0;
+      if (value.empty() || value.back() == '/') {
+        *problem = "the output path must name a file: '" + value + "'";
+        return 0;
+      }
+      options->outputPath = value;
+    } else if (name == "-n" || name == "--frames") {
+      if (!takeValue()) return 0;
+      if (!ReadWhole(value, 1, mostFrames, &options->frames)) {
+        *problem = "--frames wants a whole number of frames from 1 to " + std::to_string(mostFrames) + ", not '" +
+                   value + "'";
+        return 0;
+      }
+      framesGiven = true;
+    } else if (name == "-s" || name == "--seconds") {
+      if (!takeValue()) return 0;
+      if (!ReadSeconds(value, &options->frames)) {
+        *problem = "--seconds wants a length from 1/60 s to 24 hours, not '" + value + "'";
+        return 0;
+      }
+      secondsGiven = true;
+    } else if (name == "--png-frame") {
+      if (!takeValue()) return 0;
+      if (!ReadWhole(value, 0, mostFrames - 1, &options->pngFrame)) {
+        *problem = "--png-frame wants a frame number (0 is the first frame), not '" + value + "'";
+        return 0;
+      }
+    } else if (name == "--png-output") {
+      if (!takeValue()) return 0;
+      if (value.empty() || value.back() == '/') {
+        *problem = "the picture path must name a file: '" + value + "'";
+        return 0;
+      }
+      options->pngPath = value;
+    } else if (name == "--date") {
+      if (!takeValue()) return 0;
+      if (!ReadDate(value, &options->date)) {
+        *problem = "--date wants a calendar date as YYYY-MM-DD, such as 2026-12-27, not '" + value + "'";
+        return 0;
+      }
+    } else if (name == "--seed") {
+      if (!takeValue()) return 0;
+      long long tick = 0;
+      if (!ReadWhole(value, 0, UINT32_MAX, &tick)) {
+        *problem = "--seed wants a tick count from 0 to 4294967295, not '" + value + "'";
+        return 0;
+      }
+      options->startTick = uint32_t(tick);
+    } else if (name == "--fps-overlay") {
+      if (!flag()) return 0;
+      options->frameRateOverlay = true;
+    } else if (name == "--no-fps-overlay") {
+      if (!flag()) return 0;
+      options->frameRateOverlay = false;
+    } else if (name.rfind("-", 0) == 0 && name.size() > 1) {
+      *problem = "unknown option " + name;
+      return 0;
+    } else {
+      *problem = "unexpected argument '" + name + "' (the output file is given with -o)";
+      return 0;
+    }
+  }
+
+  if (framesGiven && secondsGiven) {
+    *problem = "give the length either in --frames or in --seconds, not both";
+    return 0;
+  }
+  if (!options->pngPath.empty() && options->pngFrame < 0) {
+    *problem = "--png-output needs --png-frame to say which frame to save";
+    return 0;
+  }
+  if (options->pngFrame >= options->frames) {
+    *problem = "--png-frame " + std::to_string(options->pngFrame) + " is past the end of the recording (frames 0 to " +
+               std::to_string(options->frames - 1) + ")";
+    return 0;
+  }
+  if (options->pngFrame >= 0 && options->pngPath.empty())
+    options->pngPath = PictureBeside(options->outputPath, options->pngFrame);
+  if (options->pngFrame >= 0 && options->pngPath == options->outputPath) {
+    *problem = "the picture and the video cannot be the same file";
+    return 0;
+  }
+  return 1;
+}
+
+void PrintCaptureHelp(FILE* out, const char* program) {
+  std::fprintf(out,
+               "Usage: %s [options]\n"
+               "Records the Wintergreet demo, frame for frame as a 60 Hz run draws it, with its music, into an MP4\n"
+               "file (H.264 video 800x600 at 60 frames a second, AAC sound 44100 Hz stereo). Needs no display:\n"
+               "it draws offscreen through EGL.\n"
+               "\n"
+               "  -o, --output FILE      the video file (default: %s); replaced only once it is complete\n"
+               "  -n, --frames N         the length in frames (default: %lld, the opening, the banner crossing\n"
+               "                         and one full cycle of the 17 greeting lines: %lld:%02lld.%02lld)\n"
+               "  -s, --seconds S        the length in seconds instead (may have a fraction, such as 30 or 2.5)\n"
+               "      --png-frame N      also save frame N (0 is the first) as a PNG picture, losslessly\n"
+               "      --png-output FILE  where that picture goes (default: beside the video, VIDEO-frameN.png)\n"
+               "      --date YYYY-MM-DD  the date that decides the banner (default: today, UTC); from the 26th\n"
+               "                         to the 31st of December the New Year banner shows\n"
+               "      --fps-overlay      show the frames-per-second counter, as the F key does\n"
+               "      --no-fps-overlay   do not show it (the default)\n"
+               "      --seed TICK        the tick count the scene starts at, which seeds the snow and the\n"
+               "                         sparkles: the same seed and date give the same pictures (default:\n"
+               "                         the clock at start; the file's comment records the one used)\n"
+               "  -h, --help             show this help\n"
+               "\n"
+               "The screen stays black for the first three seconds (up to and with the frame at exactly 3 s);\n"
+               "the scene and the music begin on frame %lld.\n"
+               "Exit status: 0 done, 1 the recording failed, 2 bad options, 130 interrupted. Whatever the\n"
+               "reason, a recording that did not finish leaves no file behind.\n",
+               program, defaultOutput, defaultFrames, defaultFrames / videoFrameRate / 60,
+               defaultFrames / videoFrameRate % 60, defaultFrames % videoFrameRate * 100 / videoFrameRate, openingFrames);
+}

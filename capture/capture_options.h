@@ -1,0 +1,22 @@
+// What the recorder is asked to do, read from its command line.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "platform/clock.h"
+
+struct CaptureOptions {
+  long long frames;        // how many frames to record, at 60 a second
+  std::string outputPath;  // the MP4 file
+  long long pngFrame;      // the frame to save as a PNG picture; -1 for none
+  std::string pngPath;     // where that picture goes
+  CalendarDate date;       // the date the banner is chosen by
+  uint32_t startTick;      // the tick the scene starts at, which seeds its random numbers
+  bool frameRateOverlay;
+  bool help;
+};
+
+// 1 with `options` filled (defaults for what is not given); 0 with `problem` telling what is wrong.
+int ParseCaptureOptions(int argc, char** argv, CaptureOptions* options, std::string* problem);
+void PrintCaptureHelp(FILE* out, const char* program);

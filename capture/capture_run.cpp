@@ -1,0 +1,175 @@
+// One recording from start to end: the scene offscreen, its sound track, the video file and the picture.
+#include "capture/capture_run.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "capture/capture_options.h"
+#include "capture/demo_frames.h"
+#include "capture/png_file.h"
+#include "capture/progress.h"
+#include "capture/sound_track.h"
+#include "capture/staged_file.h"
+#include "capture/video_file.h"
+#include "platform/dialogs.h"
+#include "platform/silent_sound.h"
+
+namespace {
+
+constexpr const char* programName = "wintergreet-capture";
+constexpr int soundFramesPerPicture = soundRate / videoFrameRate;
+static_assert(soundFramesPerPicture * videoFrameRate == soundRate, "every picture must span whole sound frames");
+
+volatile sig_atomic_t interruption = 0;
+
+void NoteInterruption(int signalNumber) { interruption = signalNumber; }
+
+void CatchInterruptions() {
+  struct sigaction action = {};
+  action.sa_handler = NoteInterruption;
+  sigemptyset(&action.sa_mask);
+  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) sigaction(signalNumber, &action, nullptr);
+}
+
+// The scene's message boxes become lines on standard error: a recorder has nobody to click them away.
+void ReportBox(const char* caption, const char* text) {
+  std::fprintf(stderr, "%s: %s: %s\n", programName, caption, text);
+}
+
+void Report(const std::string& text) { std::fprintf(stderr, "%s: %s\n", programName, text.c_str()); }
+
+std::string Describe(const CaptureOptions& options) {
+  char text[160];
+  std::snprintf(text, sizeof text, "%s --date %04d-%02d-%02d --seed %u%s --frames %lld", programName,
+                options.date.year, options.date.month, options.date.day, unsigned(options.startTick),
+                options.frameRateOverlay ? " --fps-overlay" : "", options.frames);
+  return text;
+}
+
+std::string Duration(long long frames) {
+  char text[32];
+  const long long hundredths = frames * 100 / videoFrameRate;
+  std::snprintf(text, sizeof text, "%lld:%02lld.%02lld", hundredths / 6000, hundredths / 100 % 60, hundredths % 100);
+  return text;
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat facts = {};
+  return !path.empty() && stat(path.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode);
+}
+
+long long FileBytes(const std::string& path) {
+  struct stat facts = {};
+  return stat(path.c_str(), &facts) == 0 ? (long long)facts.st_size : 0;
+}
+
+// Everything a recording holds open, released newest first whatever the outcome.
+struct Recording {
+  DemoFrames demo;
+  bool demoOpen;
+  SoundTrack track;
+  bool trackOpen;
+  VideoFile* video;
+  StagedFile videoFile;
+  StagedFile pictureFile;
+};
+
+void Release(Recording* recording, bool keepFiles) {
+  CloseVideoFile(recording->video);
+  recording->video = nullptr;
+  if (!keepFiles) {
+    DiscardStagedFile(&recording->pictureFile);
+    DiscardStagedFile(&recording->videoFile);
+  }
+  if (recording->trackOpen) CloseSoundTrack(&recording->track);
+  recording->trackOpen = false;
+  if (recording->demoOpen) StopDemoFrames(&recording->demo);
+  recording->demoOpen = false;
+}
+
+int Fail(Recording* recording, const std::string& why) {
+  Release(recording, false);
+  Report(why);
+  Report("nothing was written");
+  return captureFailed;
+}
+
+}  // namespace
+
+int RunCapture(const CaptureOptions& options) {
+  CatchInterruptions();
+  // The scene starts its music as the program does; that device plays nothing here, and the file's sound
+  // track is rendered by the player kit separately, sample for sample against the frames.
+  UseSilentSoundDevice();
+  RecordWarningBoxes(ReportBox);
+
+  Recording recording{};  // the scene keeps pointers into it until StopDemoFrames
+  std::string failure;
+  const DemoSettings settings{options.date, options.startTick, options.frameRateOverlay};
+  if (!StartDemoFrames(&recording.demo, &settings, &failure)) return Fail(&recording, failure);
+  recording.demoOpen = true;
+  if (!OpenSoundTrack(&recording.track)) return Fail(&recording, "the music could not be loaded");
+  recording.trackOpen = true;
+
+  // A folder where a file is asked for would only show when the finished file is moved into place.
+  for (const std::string* path : {&options.outputPath, &options.pngPath})
+    if (IsFolder(*path)) return Fail(&recording, "cannot write " + *path + ": it is a folder");
+
+  const int width = DemoWidth(&recording.demo), height = DemoHeight(&recording.demo);
+  StageFile(&recording.videoFile, options.outputPath);
+  if (options.pngFrame >= 0) StageFile(&recording.pictureFile, options.pngPath);
+  const VideoSettings videoSettings{width, height, videoFrameRate, soundRate, "recorded with: " + Describe(options)};
+  recording.video = OpenVideoFile(recording.videoFile.workPath, videoSettings, &failure);
+  if (recording.video == nullptr) {
+    // The user knows the file by the name they gave, not by its temporary one.
+    return Fail(&recording, "cannot write " + options.outputPath + ": " + failure);
+  }
+
+  std::vector<unsigned char> picture(size_t(width) * size_t(height) * 3);
+  std::vector<short> sound(size_t(soundFramesPerPicture) * 2);
+  Progress progress;
+  StartProgress(&progress, options.frames);
+  for (long long frame = 0; frame < options.frames; ++frame) {
+    if (interruption != 0) {
+      EndProgress(&progress);
+      Release(&recording, false);
+      Report("interrupted: nothing was written");
+      return captureInterrupted;
+    }
+    if (DrawDemoFrame(&recording.demo, picture.data())) StartSoundTrackMusic(&recording.track);
+    FillSoundTrack(&recording.track, sound.data(), soundFramesPerPicture);
+    if (!WriteVideoPicture(recording.video, picture.data(), &failure) ||
+        !WriteVideoSound(recording.video, sound.data(), soundFramesPerPicture, &failure)) {
+      EndProgress(&progress);
+      return Fail(&recording, "cannot write " + options.outputPath + ": " + failure);
+    }
+    if (frame == options.pngFrame &&
+        !WritePngFile(recording.pictureFile.workPath, width, height, picture.data(), &failure)) {
+      EndProgress(&progress);
+      return Fail(&recording, "cannot write " + options.pngPath + ": " + failure);
+    }
+    ShowProgress(&progress, frame + 1);
+  }
+  EndProgress(&progress);
+  if (!FinishVideoFile(recording.video, &failure))
+    return Fail(&recording, "cannot write " + options.outputPath + ": " + failure);
+  if (options.pngFrame >= 0 && !CommitStagedFile(&recording.pictureFile, &failure)) return Fail(&recording, failure);
+  if (!CommitStagedFile(&recording.videoFile, &failure)) {
+    std::remove(options.pngPath.c_str());
+    return Fail(&recording, failure);
+  }
+  const double seconds = ProgressSeconds(&progress);
+  Release(&recording, true);
+
+  const long long bytes = FileBytes(options.outputPath);
+  std::fprintf(stderr, "%s: %lld frames (%s) in %.1f s, %.1f frames/s; %.1f MB, %.1f MB per minute\n", programName,
+               options.frames, Duration(options.frames).c_str(), seconds, double(options.frames) / seconds,
+               double(bytes) / 1e6, double(bytes) / 1e6 * 60.0 * videoFrameRate / double(options.frames));
+  std::printf("%s\n", options.outputPath.c_str());
+  if (options.pngFrame >= 0) std::printf("%s\n", options.pngPath.c_str());
+  return captureDone;
+}

@@ -1,0 +1,36 @@
+// The demo's scene drawn offscreen on the simulated clock: frame n at the tick a 60 Hz run draws it.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "app/display_window.h"
+#include "platform/clock.h"
+#include "platform/offscreen_gl.h"
+
+inline constexpr int videoFrameRate = 60;
+
+struct DemoSettings {
+  CalendarDate date;      // decides the banner
+  uint32_t startTick;     // the tick the scene starts at, which seeds its random numbers
+  bool frameRateOverlay;  // F pressed before the first frame
+};
+
+struct DemoFrames {
+  OffscreenGl gl;
+  KeyboardState keys;
+  DisplayWindow window;  // the record the scene keeps; there is no window behind it
+  long long nextFrame;
+  bool sceneStarted;
+};
+
+// The tick of frame n: sceneStartTick + n * 1000 / 60 in whole milliseconds, as a 60 Hz run sees it.
+uint32_t DemoFrameTick(long long frame);
+
+// Opens the offscreen context and starts the scene on it. 1 ready; 0 with `failure` set and nothing left open.
+int StartDemoFrames(DemoFrames* demo, const DemoSettings* settings, std::string* failure);
+// Draws the next frame at its tick and reads it back into `rgb` (width x height RGB, rows bottom up).
+// Returns true when the scene started its music in this frame.
+bool DrawDemoFrame(DemoFrames* demo, unsigned char* rgb);
+void StopDemoFrames(DemoFrames* demo);
+int DemoWidth(const DemoFrames* demo);
+int DemoHeight(const DemoFrames* demo);

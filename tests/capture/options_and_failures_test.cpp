@@ -1,0 +1,125 @@
+// The recorder's options and failures: clear messages, the right exit status, and never a file left behind.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "tests/capture/child_program.h"
+
+namespace {
+
+const std::string recorder = CAPTURE_PROGRAM;
+
+struct Refusal {
+  std::vector<std::string> args;
+  std::string message;  // what the user is told, in part
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+  for (const std::string& arg : refusal.args) *out << arg << ' ';
+}
+
+std::vector<std::string> With(std::vector<std::string> args) {
+  args.insert(args.begin(), recorder);
+  return args;
+}
+
+class BadOptions : public testing::TestWithParam<Refusal> {};
+
+}  // namespace
+
+TEST_P(BadOptions, AreRefusedWithAMessageBeforeAnythingIsWritten) {
+  const std::string folder = FreshDirectory();
+  const ChildResult result = RunChild(With(GetParam().args), folder);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.output.find(GetParam().message), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("--help"), std::string::npos) << "no pointer to the help: " << result.output;
+  EXPECT_TRUE(ListDirectory(folder).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recorder, BadOptions,
+    testing::Values(Refusal{{"--frobnicate"}, "unknown option --frobnicate"},
+                    Refusal{{"demo.mp4"}, "unexpected argument 'demo.mp4'"},
+                    Refusal{{"--frames"}, "option --frames needs a value"},
+                    Refusal{{"--frames", "0"}, "--frames wants a whole number"},
+                    Refusal{{"--frames=12x"}, "not '12x'"},
+                    Refusal{{"--seconds", "-3"}, "--seconds wants a length"},
+                    Refusal{{"--frames", "60", "--seconds", "1"}, "not both"},
+                    Refusal{{"--date", "2026-02-30"}, "--date wants a calendar date"},
+                    Refusal{{"--date", "27.12.2026"}, "--date wants a calendar date"},
+                    Refusal{{"--seed", "4294967296"}, "--seed wants a tick count"},
+                    Refusal{{"--frames", "60", "--png-frame", "60"}, "past the end of the recording"},
+                    Refusal{{"--png-output", "x.png"}, "needs --png-frame"},
+                    Refusal{{"--fps-overlay=yes"}, "takes no value"},
+                    Refusal{{"-o", "out/"}, "must name a file"}));
+
+TEST(Recorder, HelpNamesEveryOptionAndSucceeds) {
+  const ChildResult result = RunChild(With({"--help"}), FreshDirectory());
+  EXPECT_EQ(result.status, 0);
+  for (const char* option : {"--output", "--frames", "--seconds", "--png-frame", "--png-output", "--date",
+                             "--fps-overlay", "--no-fps-overlay", "--seed", "--help"})
+    EXPECT_NE(result.output.find(option), std::string::npos) << option;
+}
+
+namespace {
+
+struct Failure {
+  const char* name;
+  std::vector<std::string> args;
+  std::vector<std::string> environment;
+  std::string message;
+};
+
+void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
+
+class FailedRecordings : public testing::TestWithParam<Failure> {};
+
+}  // namespace
+
+TEST_P(FailedRecordings, SayWhyAndLeaveNoFileBehind) {
+  const std::string folder = FreshDirectory();
+  // A plain file where a folder is expected: even the superuser cannot write beneath it.
+  std::ofstream(folder + "/blocker") << "not a folder\n";
+  std::vector<std::string> environment = {"-DISPLAY", "-WAYLAND_DISPLAY"};
+  environment.insert(environment.end(), GetParam().environment.begin(), GetParam().environment.end());
+  const ChildResult result = RunChild(With(GetParam().args), folder, environment);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.output.find(GetParam().message), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("nothing was written"), std::string::npos) << result.output;
+  EXPECT_EQ(ListDirectory(folder), std::vector<std::string>{"blocker"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recorder, FailedRecordings,
+    testing::Values(
+        Failure{"UnwritableVideo", {"--frames", "30", "-o", "blocker/clip.mp4"}, {}, "cannot write blocker/clip.mp4"},
+        Failure{"OutputIsAFolder", {"--frames", "30", "-o", "."}, {}, "cannot write .: it is a folder"},
+        // The picture fails after the video has been started: that goes too.
+        Failure{"UnwritablePicture",
+                {"--frames", "30", "-o", "clip.mp4", "--png-frame", "3", "--png-output", "blocker/still.png"},
+                {},
+                "cannot write blocker/still.png"},
+        // No OpenGL driver that can be loaded: Mesa's drivers are looked for where there are none.
+        Failure{"NoGlDriver", {"--frames", "30", "-o", "clip.mp4"}, {"LIBGL_DRIVERS_PATH=/nonexistent"},
+                "no OpenGL driver could be started"},
+        // No OpenGL at all: the EGL loader finds no vendor library.
+        Failure{"NoGlVendor", {"--frames", "30", "-o", "clip.mp4"},
+                {"__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/none.json"}, "no OpenGL"}),
+    [](const testing::TestParamInfo<Failure>& failure) { return std::string(failure.param.name); });
+
+TEST(Recorder, InterruptedRecordingLeavesNoFileBehind) {
+  const std::string folder = FreshDirectory();
+  // Standard error is a pipe here, so the progress comes as a line at each tenth of the way.
+  ChildProgram child =
+      StartChild(With({"--frames", "1200", "-o", "clip.mp4", "--png-frame", "0"}), folder, {"-DISPLAY"});
+  std::string line;
+  bool underWay = false;
+  while (!underWay && ReadChildLine(&child, &line)) underWay = line.find("10%") != std::string::npos;
+  ASSERT_TRUE(underWay) << "no progress shown";
+  kill(child.pid, SIGINT);
+  std::string rest;
+  EXPECT_EQ(FinishChild(&child, &rest), 130);
+  EXPECT_NE(rest.find("interrupted: nothing was written"), std::string::npos) << rest;
+  EXPECT_TRUE(ListDirectory(folder).empty());
+}
