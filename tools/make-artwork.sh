@@ -1,6 +1,7 @@
 #!/bin/sh
 # make-artwork.sh -- builds the artwork generator (tools/artgen, needs libcairo2-dev and fonts-liberation2) and
-# draws every picture of the program into resources/ again; the output is deterministic.
+# draws every picture of the program into resources/ again (the icon set into resources/icons/); the output
+# is deterministic.
 # With a folder as argument it also writes PNG previews there (contact sheet, whole-frame composites).
 set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,7 +1,9 @@
-// artgen_main.cpp -- draws every picture of the program and writes the resource bitmaps (and, on request, previews).
+// artgen_main.cpp -- draws every picture and writes the resource bitmaps, the desktop icons and, on request, previews.
 #include <cstdio>
+#include <string>
 
 #include "artwork.h"
+#include "icon_files.h"
 #include "preview.h"
 #include "resource_files.h"
 
@@ -12,6 +14,9 @@ int main(int argc, char** argv) {
   }
   const ArtworkSet art = DrawAllArtwork();
   if (!WriteResourceFiles(argv[1], art)) {
+    return 1;
+  }
+  if (!WriteIconFiles(std::string(argv[1]) + "/icons")) {
     return 1;
   }
   if (argc == 3 && !WritePreviews(argv[2], art)) {

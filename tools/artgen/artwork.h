@@ -5,6 +5,10 @@
 
 Picture DrawLauncherSkin();
 Picture DrawIcon(int size);
+// Up to this size the icon is drawn in its bolder, plainer small form.
+constexpr int kSmallIconSize = 32;
+// Paints the icon into a 64 x 64 user space on cr (raster or vector alike).
+void PaintIcon(cairo_t* cr, bool small);
 Picture DrawGlow();
 Picture DrawStar();
 Picture DrawLandscape();  // the whole panorama as it should be seen, 1024 x 256, seamless round the edge

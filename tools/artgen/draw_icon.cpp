@@ -10,13 +10,8 @@ constexpr int kSupersample = 4;
 
 }  // namespace
 
-Picture DrawIcon(int size) {
-  const double scale = kSupersample * size / 64.0;
-  cairo_surface_t* canvas = CreateCanvas(size * kSupersample, size * kSupersample);
-  cairo_t* cr = cairo_create(canvas);
-  cairo_scale(cr, scale, scale);
+void PaintIcon(cairo_t* cr, bool small) {
   // Small icons get relatively thicker strokes so the arms survive at 32 pixels.
-  const bool small = size <= 32;
   const double body = small ? 4.4 : 3.4;
   const double rim = small ? 1.8 : 1.5;
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -46,6 +41,14 @@ Picture DrawIcon(int size) {
   cairo_arc(cr, 32, 32, 7, 0, 2 * M_PI);
   cairo_fill(cr);
   cairo_pattern_destroy(spark);
+}
+
+Picture DrawIcon(int size) {
+  const double scale = kSupersample * size / 64.0;
+  cairo_surface_t* canvas = CreateCanvas(size * kSupersample, size * kSupersample);
+  cairo_t* cr = cairo_create(canvas);
+  cairo_scale(cr, scale, scale);
+  PaintIcon(cr, size <= kSmallIconSize);
   cairo_destroy(cr);
   Picture big = PictureFromCanvas(canvas);
   cairo_surface_destroy(canvas);

@@ -1,0 +1,16 @@
+# The files an install holds, "mode path" relative to the prefix, sorted; the capture tool where it is built.
+expected_files() {
+  local capture_built=$1
+  {
+    echo "755 bin/wintergreet"
+    [[ "$capture_built" == 1 ]] && echo "755 bin/wintergreet-capture"
+    echo "644 share/applications/wintergreet.desktop"
+    local size
+    for size in 16 24 32 48 64 128 256; do
+      echo "644 share/icons/hicolor/${size}x${size}/apps/wintergreet.png"
+    done
+    echo "644 share/icons/hicolor/scalable/apps/wintergreet.svg"
+    echo "644 share/doc/wintergreet/README.md"
+    echo "644 share/doc/wintergreet/OFL-1.1.txt"
+  } | LC_ALL=C sort -k2
+}

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# A staged install (DESTDIR, a prefix of its own) holds exactly the expected files with their modes; the menu
+# entry validates and points at what was installed; every raster icon has its folder's size and clear corners.
+set -euo pipefail
+source "$(dirname "$0")/expected_files.sh"
+build=$1
+capture_built=$2
+convert_tool=/usr/bin/convert-im6.q16
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+prefix=/opt/wintergreet-staged
+output=$(DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" 2>&1) || fail "install failed: $output"
+root="$stage$prefix"
+
+expected=$(expected_files "$capture_built" | sed "s| | ${prefix#/}/|")
+actual=$(cd "$stage" && find . ! -type d -printf '%m %P\n' | LC_ALL=C sort -k2)
+[[ "$actual" == "$expected" ]] || fail "installed files differ (< expected, > installed):
+$(diff <(echo "$expected") <(echo "$actual") || true)"
+odd_directories=$(cd "$stage" && find . -mindepth 1 -type d ! -perm 755 -printf '%m %P\n')
+[[ -z "$odd_directories" ]] || fail "directories not 755: $odd_directories"
+
+entry="$root/share/applications/wintergreet.desktop"
+complaints=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $complaints"
+[[ -z "$complaints" ]] || fail "desktop-file-validate warns: $complaints"
+program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+[[ -n "$program" && -x "$root/bin/$program" ]] || fail "the menu entry runs '$program', which is not installed in bin/"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[[ -f "$root/share/icons/hicolor/scalable/apps/$icon.svg" ]] || fail "the menu entry's icon '$icon' is not installed"
+grep -q '<svg' "$root/share/icons/hicolor/scalable/apps/$icon.svg" || fail "the scalable icon is not an SVG"
+
+for picture in "$root"/share/icons/hicolor/*x*/apps/"$icon".png; do
+  folder_size=$(basename "$(dirname "$(dirname "$picture")")")
+  read -r size corner middle < <("$convert_tool" "$picture" -format '%wx%h %[fx:p{0,0}.a] %[fx:p{w/2,h/2}.a]\n' info:)
+  [[ "$size" == "$folder_size" ]] || fail "$picture is $size, not $folder_size"
+  [[ "$corner" == 0 && "$middle" == 1 ]] || fail "$picture: corner alpha $corner, middle alpha $middle"
+done
+echo "staged install: ok"

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, makes a release build and the Debian package (build-package/packages/), prints its path.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./tools/install-deps.sh
+# dpkg-shlibdeps (dpkg-dev) reads the package's dependencies from the built executables.
+if ! dpkg-query -W -f='${Status}' dpkg-dev 2>/dev/null | grep -q "install ok installed"; then
+  echo "Installing: dpkg-dev"
+  sudo=""
+  [[ $(id -u) -eq 0 ]] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends dpkg-dev
+fi
+
+build=build-package
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DWG_SANITIZE=OFF > /dev/null
+cmake --build "$build" -j"$(nproc)" --target wg_packaged_programs
+rm -f "$build"/packages/wintergreet_*.deb
+log=$(cpack --config "$build/CPackConfig.cmake" -B "$build/packages" 2>&1) || { echo "$log" >&2; exit 1; }
+package=$(ls "$build"/packages/wintergreet_*.deb)
+echo "$package"
