@@ -11,6 +11,7 @@
 #include "platform/resources.h"
 #include "scene/scene_host.h"
 #include "tests/support/resource_tables.h"
+#include "tests/support/test_bitmaps.h"
 #include "tests/support/warning_boxes.h"
 
 namespace {
@@ -25,42 +26,6 @@ int ScreenOrder(int slot) {
   for (int i = 0; i < 4; ++i)
     if (wallsLeftToRight[i] == slot) return i;
   return -1;
-}
-
-// A 24-bit bottom-up BMP file; colourAt(column, rowFromBottom).
-template <typename ColourAt>
-std::vector<unsigned char> BitmapFile(int width, int height, ColourAt colourAt) {
-  const int stride = (width * 3 + 3) / 4 * 4;
-  std::vector<unsigned char> file(54 + size_t(stride) * size_t(height), 0);
-  auto put32 = [&](size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) file[at + size_t(i)] = (unsigned char)(value >> (8 * i));
-  };
-  file[0] = 'B';
-  file[1] = 'M';
-  put32(2, uint32_t(file.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, uint32_t(width));
-  put32(22, uint32_t(height));
-  file[26] = 1;
-  file[28] = 24;
-  for (int row = 0; row < height; ++row)
-    for (int column = 0; column < width; ++column) {
-      unsigned char* pixel = &file[54 + size_t(row) * size_t(stride) + size_t(column) * 3];
-      const Rgb colour = colourAt(column, row);
-      pixel[0] = (unsigned char)colour.b;
-      pixel[1] = (unsigned char)colour.g;
-      pixel[2] = (unsigned char)colour.r;
-    }
-  return file;
-}
-
-std::vector<unsigned char> plantedFiles[10];  // the resource table points into these
-
-void Plant(int number, std::vector<unsigned char> file) {
-  std::vector<unsigned char>& kept = plantedFiles[number - 115];
-  kept = std::move(file);
-  PlantResource(ResourceEntry{resourceTypeBitmap, nullptr, number, kept.data(), unsigned(kept.size())});
 }
 
 // The scene's projection: 45 degrees vertically, aspect 4:3, near 0.1 (as a float), far 100.
@@ -81,18 +46,18 @@ Rgb SeamColour(int leftSlot, int rightSlot) {
 }
 
 void PlantBandPictures(Rgb glow) {
-  Plant(115, BitmapFile(8, 8, [&](int, int) { return glow; }));
+  PlantBitmap(115, WriteBitmapFile(8, 8, [&](int, int) { return glow; }));
   for (int slot = 1; slot <= 4; ++slot) {
     const int order = ScreenOrder(slot);
     const Rgb rightEdge = seamColours[order];            // s = 0: on screen the wall's right edge
     const Rgb leftEdge = seamColours[(order + 3) % 4];   // s = 1: its left edge
-    Plant(115 + slot, BitmapFile(wallPictureWidth, wallPictureHeight, [&](int column, int) {
+    PlantBitmap(115 + slot, WriteBitmapFile(wallPictureWidth, wallPictureHeight, [&](int column, int) {
             if (column < seamColumns) return rightEdge;
             if (column >= wallPictureWidth - seamColumns) return leftEdge;
             return wallColours[slot - 1];
           }));
   }
-  for (int number = 120; number <= 124; ++number) Plant(number, BitmapFile(8, 8, [](int, int) { return plainGrey; }));
+  for (int number = 120; number <= 124; ++number) PlantBitmap(number, WriteBitmapFile(8, 8, [](int, int) { return plainGrey; }));
 }
 
 WindowPoint ProjectInBand(double eyeX, double eyeY, double eyeZ) {

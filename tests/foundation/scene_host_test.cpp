@@ -12,37 +12,16 @@
 #include "scene/scene_textures.h"
 #include "tests/support/gl_harness.h"
 #include "tests/support/resource_tables.h"
+#include "tests/support/test_bitmaps.h"
 #include "tests/support/warning_boxes.h"
 
 namespace {
 
-// A 24-bit bottom-up BMP file of a size x size picture: blue, with a red top-left quarter and
-// a green top-right quarter, so that a flip either way shows.
-std::vector<unsigned char> MarkedCornerBitmap(int size) {
-  const int stride = (size * 3 + 3) / 4 * 4;
-  std::vector<unsigned char> file(54 + size_t(stride) * size_t(size), 0);
-  auto put32 = [&](size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) file[at + size_t(i)] = (unsigned char)(value >> (8 * i));
-  };
-  file[0] = 'B';
-  file[1] = 'M';
-  put32(2, uint32_t(file.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, uint32_t(size));
-  put32(22, uint32_t(size));
-  file[26] = 1;
-  file[28] = 24;
-  for (int row = 0; row < size; ++row) {  // row 0 is the bottom of the picture
-    for (int column = 0; column < size; ++column) {
-      unsigned char* pixel = &file[54 + size_t(row) * size_t(stride) + size_t(column) * 3];
-      const bool top = row >= size / 2, left = column < size / 2;
-      pixel[0] = (top) ? 0 : 255;               // blue in the bottom half
-      pixel[1] = (top && !left) ? 255 : 0;      // green top-right
-      pixel[2] = (top && left) ? 255 : 0;       // red top-left
-    }
-  }
-  return file;
+// Blue, with a red top-left quarter and a green top-right quarter, so that a flip either way shows.
+Rgb MarkedCorners(int column, int row, int size) {
+  const bool top = row >= size / 2, left = column < size / 2;
+  if (!top) return Rgb{0, 0, 255};
+  return left ? Rgb{255, 0, 0} : Rgb{0, 255, 0};
 }
 
 class SceneHost : public ::testing::Test {
@@ -69,8 +48,7 @@ bool AllBlack(const Frame& frame) {
 }  // namespace
 
 TEST_F(SceneHost, TexturesAreTheRightWayUpAndRound) {
-  const std::vector<unsigned char> picture = MarkedCornerBitmap(64);
-  PlantResource(ResourceEntry{resourceTypeBitmap, nullptr, 116, picture.data(), unsigned(picture.size())});
+  PlantBitmap(116, WriteBitmapFile(64, 64, [](int column, int row) { return MarkedCorners(column, row, 64); }));
   ASSERT_EQ(InitScene(&harness.record, &harness.keys), 1);
   // Texture coordinates (0,0) at the bottom left of the window, as the scene's layers use them.
   glMatrixMode(GL_PROJECTION);
