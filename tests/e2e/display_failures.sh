@@ -19,8 +19,7 @@ app_alive || fail "the program ended after the refused mode"
 press Escape
 wait_exit 10
 [[ "$exit_code" == 0 ]] || fail "ended with code $exit_code"
-kill "$xvfb_pid"
-xvfb_pid=""
+stop_display
 
 # No OpenGL on the display at all.
 start_display 800 600 -extension GLX

@@ -9,15 +9,31 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 xvfb_pid=""
 app_pid=""
 
+# stop_display: ends our X server and waits until it has gone. One still shutting down removes its socket file
+# after a new server may already have taken the same display number, and that new server's clients then find
+# no display.
+stop_display() {
+  if [[ -n "$xvfb_pid" ]]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+  fi
+}
+
 cleanup() {
   [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_display
   rm -rf "$work_dir"
 }
 trap cleanup EXIT
 
+# fail MESSAGE: ends the test, with what the program printed (a sanitizer's report, say) shown under it.
 fail() {
   echo "FAIL: $*" >&2
+  if [[ -s "$work_dir/app.out" ]]; then
+    echo "--- the program's output:" >&2
+    tail -n 60 "$work_dir/app.out" >&2
+  fi
   exit 1
 }
 
@@ -65,8 +81,10 @@ wait_exit() {
 milliseconds() { echo $(( $(date +%s%N) / 1000000 )); }
 
 # window_id NAME: the id of the top-level window with exactly that title (message boxes included).
+# (awk reads the whole list: stopping early would kill xwininfo with SIGPIPE, and pipefail with it the test.)
 window_id() {
-  xwininfo -root -tree | awk -v name="\"$1\":" '$2 == name || index($0, name) { print $1; exit }' | grep .
+  xwininfo -root -tree | awk -v name="\"$1\":" '!found && ($2 == name || index($0, name)) { print $1; found = 1 }
+                                               END { exit !found }'
 }
 
 window_geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'; }

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# A storm of random keys and pointer moves over the launcher and then over the running scene: the program
+# stays up and drawing, ends on Escape with code 0, and leaves the display as it found it.
+source "$(dirname "$0")/strain_lib.sh"
+binary=$1
+launcher_seconds=${WG_STORM_SECONDS:-10}
+scene_seconds=$((2 * launcher_seconds))
+RANDOM=${WG_STORM_SEED:-1224}  # the same storm every run; another seed gives another one
+
+start_display 800 600
+found=$(display_state)
+start_app "$binary"
+wait_for 15 viewable Setup || fail "no launcher"
+read -r x y w h < <(settled_geometry "$(window_id Setup)")
+storm "$x" "$y" "$w" "$h" "$launcher_seconds"
+launcher_keys=$storm_keys_sent launcher_moves=$storm_moves_sent
+[[ $(count_windows_named "$title") == 0 ]] || fail "the storm over the launcher started the scene"
+
+# Run, fullscreen as chosen by default; the storm goes on through the opening delay and over the scene.
+choose_in_launcher fullscreen
+wait_for 10 viewable "$title" || fail "no display window after Run"
+storm 0 0 800 600 "$scene_seconds" clicks
+scene_keys=$((storm_keys_sent - launcher_keys)) scene_moves=$((storm_moves_sent - launcher_moves))
+
+app_alive || fail "the program ended during the storm"
+[[ $(count_windows_named "$title") == 1 ]] || fail "the display window is gone after the storm"
+[[ $(window_geometry "$(window_id "$title")") == "0 0 800 600" ]] || fail "the display window moved or changed size"
+[[ $(count_windows_named Error) == 0 && $(count_windows_named "Minifmod Error") == 0 ]] || fail "a message box showed"
+scene_moves 0 100 800 400 || fail "the band stopped moving after the storm"
+
+hold_until_exit Escape 10
+[[ "$exit_code" == 0 ]] || fail "ended with code $exit_code"
+[[ $(our_windows) == 0 ]] || fail "windows left behind"
+[[ $(display_state) == "$found" ]] || fail "the display was left at $(display_state), not $found"
+echo "input storm: ${launcher_seconds} s over the launcher (${launcher_keys} keys, ${launcher_moves} moves)," \
+     "${scene_seconds} s over the scene (${scene_keys} keys, ${scene_moves} moves, ${storm_clicks_sent} clicks): ok"
