@@ -54,6 +54,31 @@ constexpr float flakeTint[3] = {0.86f, 0.92f, 1.0f};
 
 float LayerDepth(int layer) { return layerSpacing * float(layer); }
 
+// The viewport and both matrices as they stand, for a pass that projects many points under them.
+struct ViewInForce {
+  GLint viewport[4];
+  GLdouble modelview[16];
+  GLdouble projection[16];
+};
+
+ViewInForce ReadViewInForce() {
+  ViewInForce view{};
+  glGetIntegerv(GL_VIEWPORT, view.viewport);
+  glGetDoublev(GL_MODELVIEW_MATRIX, view.modelview);
+  glGetDoublev(GL_PROJECTION_MATRIX, view.projection);
+  return view;
+}
+
+void ProjectWithView(const ViewInForce& view, float x, float y, float z) {
+  GLdouble windowX = 0.0, windowY = 0.0, windowZ = 0.0;
+  // The result is not checked: no flake ever lies in the eye's plane, where the projection fails.
+  gluProject(double(x), double(y), double(z), view.modelview, view.projection, view.viewport, &windowX, &windowY,
+             &windowZ);
+  projectedPoint[0] = float(windowX);
+  projectedPoint[1] = float(windowY);
+  projectedPoint[2] = float(windowZ);
+}
+
 }  // namespace
 
 void InitSnowfall() {
@@ -88,6 +113,8 @@ void DrawSnowfall() {
 }
 
 void MoveSnowflakes() {
+  // Nothing in the pass changes the viewport or the matrices: one reading serves all 400 projections.
+  const ViewInForce view = ReadViewInForce();
   for (int layer = 1; layer <= snowLayerCount; ++layer) {
     const SnowLayer& constants = snowLayers[layer - 1];
     for (int i = 0; i < flakesPerLayer; ++i) {
@@ -96,7 +123,7 @@ void MoveSnowflakes() {
       if (flake.swayPhase > swayPhaseWrap) flake.swayPhase -= swayPhaseWrap;
       flake.x = (flake.x + driftPerStep) + flake.swayAmplitude * std::sin(flake.swayPhase);
       flake.y -= flake.fallSpeed;
-      ProjectToWindow(flake.x, flake.y, LayerDepth(layer));
+      ProjectWithView(view, flake.x, flake.y, LayerDepth(layer));
       // All four tests look at the one projection above; a flake put back is not projected again.
       if (projectedPoint[0] < 0.0f) flake.x = constants.wrapX;
       if (projectedPoint[0] > wrapWindowWidth) flake.x = -constants.wrapX;
@@ -110,13 +137,14 @@ void DrawSnowflakes() {
   // Each flake adds its own colour, weighted by itself.
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_COLOR, GL_ONE);
+  // Every flake has the same picture and tint: bound and set once for the pass, not once per flake.
+  glBindTexture(GL_TEXTURE_2D, SceneTextures[glowSlot]);
+  glColor3f(flakeTint[0], flakeTint[1], flakeTint[2]);
   for (int layer = 1; layer <= snowLayerCount; ++layer) {
     for (int i = 0; i < flakesPerLayer; ++i) {
       const Snowflake& flake = Snowflakes[(layer - 1) * flakesPerLayer + i];
       glPushMatrix();
-      glColor3f(flakeTint[0], flakeTint[1], flakeTint[2]);
       glTranslatef(flake.x, flake.y, LayerDepth(layer));
-      glBindTexture(GL_TEXTURE_2D, SceneTextures[glowSlot]);
       glBegin(GL_QUADS);
       glTexCoord2f(0.0f, 0.0f);
       glVertex3f(-flakeHalfSize, -flakeHalfSize, 0.0f);
@@ -133,17 +161,4 @@ void DrawSnowflakes() {
   glColor3f(1.0f, 1.0f, 1.0f);
 }
 
-void ProjectToWindow(float x, float y, float z) {
-  GLint viewport[4];
-  GLdouble modelview[16];
-  GLdouble projection[16];
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-  glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  GLdouble windowX = 0.0, windowY = 0.0, windowZ = 0.0;
-  // The result is not checked: no flake ever lies in the eye's plane, where the projection fails.
-  gluProject(double(x), double(y), double(z), modelview, projection, viewport, &windowX, &windowY, &windowZ);
-  projectedPoint[0] = float(windowX);
-  projectedPoint[1] = float(windowY);
-  projectedPoint[2] = float(windowZ);
-}
+void ProjectToWindow(float x, float y, float z) { ProjectWithView(ReadViewInForce(), x, y, z); }
