@@ -12,9 +12,7 @@
 #include "platform/window_system.h"
 #include "scene/scene_host.h"
 
-int OpenBenchDisplay(BenchDisplay* display) {
-  std::memset(display, 0, sizeof *display);
-  if (!StartWindowSystem()) return 0;
+int OpenBenchDisplayWindow(BenchDisplay* display) {
   display->classInfo = WindowClassInfo{nullptr, "OpenGL"};
   DisplayWindow& record = display->record;
   record.keys = &display->keys;
@@ -24,7 +22,12 @@ int OpenBenchDisplay(BenchDisplay* display) {
   record.height = 600;
   record.bitsPerPixel = 32;
   record.fullscreen = 0;
-  if (!RegisterDisplayClass(&display->classInfo) || CreateDisplayWindow(&record) != 1) return 0;
+  return RegisterDisplayClass(&display->classInfo) && CreateDisplayWindow(&record) == 1;
+}
+
+int OpenBenchDisplay(BenchDisplay* display) {
+  std::memset(display, 0, sizeof *display);
+  if (!StartWindowSystem() || !OpenBenchDisplayWindow(display)) return 0;
   display->swapIntervalZero = RequestSwapIntervalZero() == 1;
   PumpBenchMessages();
   return 1;

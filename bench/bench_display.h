@@ -13,7 +13,10 @@ struct BenchDisplay {
   bool swapIntervalZero;  // the driver took a swap interval of 0 (Xvfb's does not: frames run unpaced anyway)
 };
 
-// Starts the window system and creates the display window as the program does after "Windowed". 1 on success.
+// Registers the display class and creates the display window as the program does after "Windowed", on a
+// window system already started. 1 on success.
+int OpenBenchDisplayWindow(BenchDisplay* display);
+// Starts the window system first, then the same. 1 on success.
 int OpenBenchDisplay(BenchDisplay* display);
 void CloseBenchDisplay(BenchDisplay* display);
 // Hands every waiting message to its window, as the frame loop does between frames.

@@ -43,18 +43,6 @@ double PeakResidentBytes() {
   return 0;
 }
 
-bool OpenDisplayWindow(BenchDisplay* display) {
-  display->classInfo = WindowClassInfo{nullptr, "OpenGL"};
-  DisplayWindow& record = display->record;
-  record.keys = &display->keys;
-  record.classInfo = &display->classInfo;
-  record.title = "wintergreet bench";
-  record.width = 800;
-  record.height = 600;
-  record.bitsPerPixel = 32;
-  return RegisterDisplayClass(&display->classInfo) && CreateDisplayWindow(&record) == 1;
-}
-
 // The steps of a start as the program takes them after Run, each timed, in a process of its own.
 void MeasureSteps(StartupSteps* steps) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -67,7 +55,7 @@ void MeasureSteps(StartupSteps* steps) {
   };
   if (!StartWindowSystem()) return;
   steps->video = lap();
-  if (!OpenDisplayWindow(&display)) return;
+  if (!OpenBenchDisplayWindow(&display)) return;
   steps->windowAndContext = lap();
   SetTestTickCount(sceneStartTick + 1000);  // inside the opening delay: the first frame is black
   if (InitScene(&display.record, &display.keys) != 1) return;
@@ -97,7 +85,7 @@ void MeasureFloor(StartupFloor* floor) {
   static BenchDisplay display{};
   if (!StartWindowSystem()) return;
   const double start = NowMilliseconds();
-  if (!OpenDisplayWindow(&display)) return;
+  if (!OpenBenchDisplayWindow(&display)) return;
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   FinishBenchFrame(&display);
   floor->emptyFirstFrame = NowMilliseconds() - start;
