@@ -16,5 +16,9 @@ int main(int argc, char** argv) {
     PrintCaptureHelp(stdout, "wintergreet-capture");
     return captureDone;
   }
+  if (options.version) {
+    PrintCaptureVersion(stdout, "wintergreet-capture");
+    return captureDone;
+  }
   return RunCapture(options);
 }

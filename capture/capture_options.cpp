@@ -9,6 +9,7 @@
 
 #include "app/shell.h"
 #include "capture/demo_frames.h"
+#include "resources/version.h"
 #include "scene/scene_host.h"
 
 namespace {
@@ -113,6 +114,9 @@ int ParseCaptureOptions(int argc, char** argv, CaptureOptions* options, std::str
     if (name == "-h" || name == "--help") {
       if (!flag()) return 0;
       options->help = true;
+    } else if (name == "--version") {
+      if (!flag()) return 0;
+      options->version = true;
     } else if (name == "-o" || name == "--output") {
       if (!takeValue()) return 0;
       if (value.empty() || value.back() == '/') {
@@ -220,11 +224,23 @@ void PrintCaptureHelp(FILE* out, const char* program) {
                "                         sparkles: the same seed and date give the same pictures (default:\n"
                "                         the clock at start; the file's comment records the one used)\n"
                "  -h, --help             show this help\n"
+               "      --version          show the version and the licence\n"
                "\n"
                "The screen stays black for the first three seconds (up to and with the frame at exactly 3 s);\n"
                "the scene and the music begin on frame %lld.\n"
                "Exit status: 0 done, 1 the recording failed, 2 bad options, 130 interrupted. Whatever the\n"
-               "reason, a recording that did not finish leaves no file behind.\n",
+               "reason, a recording that did not finish leaves no file behind.\n"
+               "\n"
+               "Wintergreet " WG_VERSION ", released under " WG_LICENCE ".\n",
                program, defaultOutput, defaultFrames, defaultFrames / videoFrameRate / 60,
                defaultFrames / videoFrameRate % 60, defaultFrames % videoFrameRate * 100 / videoFrameRate, openingFrames);
+}
+
+void PrintCaptureVersion(FILE* out, const char* program) {
+  std::fprintf(out,
+               "%s (Wintergreet) " WG_VERSION "\n"
+               WG_COPYRIGHT "\n"
+               "Released under " WG_LICENCE ".\n"
+               "There is no warranty, to the extent permitted by law.\n",
+               program);
 }

@@ -15,8 +15,10 @@ struct CaptureOptions {
   uint32_t startTick;      // the tick the scene starts at, which seeds its random numbers
   bool frameRateOverlay;
   bool help;
+  bool version;
 };
 
 // 1 with `options` filled (defaults for what is not given); 0 with `problem` telling what is wrong.
 int ParseCaptureOptions(int argc, char** argv, CaptureOptions* options, std::string* problem);
 void PrintCaptureHelp(FILE* out, const char* program);
+void PrintCaptureVersion(FILE* out, const char* program);

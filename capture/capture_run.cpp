@@ -17,6 +17,7 @@
 #include "capture/video_file.h"
 #include "platform/dialogs.h"
 #include "platform/silent_sound.h"
+#include "resources/version.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ int RunCapture(const CaptureOptions& options) {
   const int width = DemoWidth(&recording.demo), height = DemoHeight(&recording.demo);
   StageFile(&recording.videoFile, options.outputPath);
   if (options.pngFrame >= 0) StageFile(&recording.pictureFile, options.pngPath);
-  const VideoSettings videoSettings{width, height, videoFrameRate, soundRate, "recorded with: " + Describe(options)};
+  const VideoSettings videoSettings{width, height, videoFrameRate, soundRate, "recorded with Wintergreet " WG_VERSION ": " + Describe(options)};
   recording.video = OpenVideoFile(recording.videoFile.workPath, videoSettings, &failure);
   if (recording.video == nullptr) {
     // The user knows the file by the name they gave, not by its temporary one.

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "resources/version.h"
 #include "tests/capture/child_program.h"
 
 namespace {
@@ -52,14 +53,27 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{{"--frames", "60", "--png-frame", "60"}, "past the end of the recording"},
                     Refusal{{"--png-output", "x.png"}, "needs --png-frame"},
                     Refusal{{"--fps-overlay=yes"}, "takes no value"},
+                    Refusal{{"--version=2"}, "takes no value"},
                     Refusal{{"-o", "out/"}, "must name a file"}));
 
 TEST(Recorder, HelpNamesEveryOptionAndSucceeds) {
   const ChildResult result = RunChild(With({"--help"}), FreshDirectory());
   EXPECT_EQ(result.status, 0);
   for (const char* option : {"--output", "--frames", "--seconds", "--png-frame", "--png-output", "--date",
-                             "--fps-overlay", "--no-fps-overlay", "--seed", "--help"})
+                             "--fps-overlay", "--no-fps-overlay", "--seed", "--help", "--version"})
     EXPECT_NE(result.output.find(option), std::string::npos) << option;
+  EXPECT_NE(result.output.find("Wintergreet " WG_VERSION ", released under the MIT licence"), std::string::npos)
+      << result.output;
+}
+
+TEST(Recorder, VersionNamesTheReleaseItsCopyrightAndBothLicencesAndWritesNothing) {
+  const std::string folder = FreshDirectory();
+  const ChildResult result = RunChild(With({"--version"}), folder);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.output.rfind("wintergreet-capture (Wintergreet) " WG_VERSION "\n", 0), 0u) << result.output;
+  for (const char* part : {WG_COPYRIGHT "\n", "MIT licence", "SIL Open Font License 1.1"})
+    EXPECT_NE(result.output.find(part), std::string::npos) << part << " missing from: " << result.output;
+  EXPECT_TRUE(ListDirectory(folder).empty());
 }
 
 namespace {

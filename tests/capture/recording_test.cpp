@@ -10,6 +10,7 @@
 #include "app/shell.h"
 #include "platform/clock.h"
 #include "platform/silent_sound.h"
+#include "resources/version.h"
 #include "scene/scene_host.h"
 #include "tests/capture/media_readback.h"
 #include "tests/support/gl_harness.h"
@@ -104,8 +105,10 @@ TEST(Recording, StreamFactsAreThoseOfA60HzRunWithItsMusic) {
   auto container = ProbeFacts(clipVideo, "");
   EXPECT_NE(container["format_name"].find("mp4"), std::string::npos);
   EXPECT_NEAR(std::atof(container["duration"].c_str()), length, 0.001);
-  // The file says how to make the same recording again.
+  // The file says how to make the same recording again, and with which release.
   EXPECT_NE(container["TAG:comment"].find("--seed " + std::to_string(CLIP_SEED)), std::string::npos);
+  EXPECT_EQ(container["TAG:comment"].rfind("recorded with Wintergreet " WG_VERSION ": wintergreet-capture ", 0), 0u)
+      << container["TAG:comment"];
 }
 
 TEST(Recording, SavedPictureEqualsTheSceneDrawnOnATestClockPixelForPixel) {
