@@ -8,6 +8,7 @@ packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libxmp-dev libgl
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev xvfb xauth xdotool x11-utils imagemagick openmpt123 sox
              dpkg-dev desktop-file-utils ffmpeg)
+  packages+=(lintian man-db mandoc)  # the package test: Debian's own checker, and the manual pages rendered and linted
   packages+=(strace openbox x11-xserver-utils)  # the strain tests: a traced run, minimising, the display's mode
 fi
 

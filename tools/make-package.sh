@@ -14,7 +14,7 @@ fi
 
 build=build-package
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DWG_SANITIZE=OFF > /dev/null
-cmake --build "$build" -j"$(nproc)" --target wg_packaged_programs
+cmake --build "$build" -j"$(nproc)" --target wg_package_contents
 rm -f "$build"/packages/wintergreet_*.deb
 log=$(cpack --config "$build/CPackConfig.cmake" -B "$build/packages" 2>&1) || { echo "$log" >&2; exit 1; }
 package=$(ls "$build"/packages/wintergreet_*.deb)

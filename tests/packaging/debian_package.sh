@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package: its control fields and file list as dpkg-deb reads them, then installed with dpkg -i, the
-# menu entry's command started under X and ended with Escape, and dpkg -r leaving nothing of it behind.
+# The Debian package: its control fields and file list as dpkg-deb reads them, lintian finding no error and no
+# warning, then installed with dpkg -i (one version in the package, the programs and the manual pages), the menu
+# entry's command started under X and ended with Escape, and dpkg -r leaving nothing of it behind.
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/expected_files.sh"
 build=$1
@@ -38,11 +39,11 @@ deb=${debs[0]}
 # Control fields.
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == wintergreet ]] || fail "Package: $(field Package)"
-[[ $(field Version) == "$project_version"-* ]] || fail "Version $(field Version) is not $project_version-<revision>"
+[[ $(field Version) == "$project_version" ]] || fail "Version $(field Version) is not the project's $project_version"
 [[ $(field Architecture) == "$(dpkg --print-architecture)" ]] || fail "Architecture: $(field Architecture)"
 maintainer_pattern='^[^<]+ <[^@>]+@[^>]+>$'
 [[ $(field Maintainer) =~ $maintainer_pattern ]] || fail "Maintainer is not 'Name <address>': $(field Maintainer)"
-[[ $(field Section) == games ]] || fail "Section: $(field Section)"
+[[ $(field Section) == misc ]] || fail "Section: $(field Section)"
 description=$(field Description)
 [[ $(head -n1 <<<"$description") =~ [a-z] && $(wc -l <<<"$description") -ge 2 ]] ||
   fail "Description needs a synopsis and a long text: $description"
@@ -56,6 +57,12 @@ expected=$(expected_files "$capture_built" | sed 's| | usr/|')
 $(diff <(echo "$expected") <(echo "$actual") || true)"
 odd=$(awk '$2 != "root/root" || ($1 ~ /^d/ && $1 != "drwxr-xr-x")' <<<"$listing")
 [[ -z "$odd" ]] || fail "entries not owned by root or directories not 755: $odd"
+
+# Debian's own checker: an E: (error) or W: (warning) line fails the test; I: and the like are only shown.
+lintian_output=$(lintian --fail-on none "$deb" 2>&1) || fail "lintian could not check the package: $lintian_output"
+[[ -z "$lintian_output" ]] || echo "lintian: $lintian_output"
+! grep -E '^[EW]: ' <<<"$lintian_output" >/dev/null || fail "lintian reports errors or warnings:
+$(grep -E '^[EW]: ' <<<"$lintian_output")"
 
 # owners_of FILE...: the Debian packages holding these files, one a line; with merged /usr a package may have
 # shipped a file under either spelling, so both are asked. Files no package holds add nothing.
@@ -106,6 +113,19 @@ installed=1
 while read -r mode path; do
   [[ $(stat -c %a "/$path" 2>/dev/null) == "$mode" ]] || fail "/$path is not installed with mode $mode"
 done <<<"$expected"
+if [[ "$capture_built" == 1 ]]; then
+  version_line=$(/usr/bin/wintergreet-capture --version | head -n1)
+  [[ "$version_line" == "wintergreet-capture (Wintergreet) $(field Version)" ]] ||
+    fail "wintergreet-capture --version says '$version_line'; the package is $(field Version)"
+fi
+pages=(wintergreet)
+[[ "$capture_built" == 1 ]] && pages+=(wintergreet-capture)
+for page in "${pages[@]}"; do
+  [[ $(man -w "$page") == "/usr/share/man/man1/$page.1.gz" ]] || fail "man finds no installed page for $page"
+  [[ $(LC_ALL=C MANWIDTH=80 man "$page" 2>&1 | col -bx | tail -n1) == "Wintergreet $(field Version) "* ]] ||
+    fail "man $page does not show version $(field Version)"
+done
+grep -q "^License: Expat" /usr/share/doc/wintergreet/copyright || fail "the copyright file names no MIT (Expat) licence"
 command_line=$(sed -n 's/^Exec=//p' /usr/share/applications/wintergreet.desktop)
 read -r -a command_words <<<"$command_line"
 [[ $(command -v "${command_words[0]}") == /usr/bin/wintergreet ]] ||

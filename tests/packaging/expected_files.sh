@@ -10,7 +10,11 @@ expected_files() {
       echo "644 share/icons/hicolor/${size}x${size}/apps/wintergreet.png"
     done
     echo "644 share/icons/hicolor/scalable/apps/wintergreet.svg"
-    echo "644 share/doc/wintergreet/README.md"
-    echo "644 share/doc/wintergreet/OFL-1.1.txt"
+    echo "644 share/man/man1/wintergreet.1.gz"
+    [[ "$capture_built" == 1 ]] && echo "644 share/man/man1/wintergreet-capture.1.gz"
+    local document
+    for document in README.md OFL-1.1.txt copyright changelog.gz; do
+      echo "644 share/doc/wintergreet/$document"
+    done
   } | LC_ALL=C sort -k2
 }
