@@ -3,17 +3,11 @@
 # under Expat (the MIT licence) and the embedded fonts under OFL-1.1, and each licence's text exactly the text of
 # LICENSE or LICENSES/OFL-1.1.txt.
 set -euo pipefail
+source "$(dirname "$0")/staging.sh"
 build=$1
 source_dir=$2
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
-output=$(DESTDIR="$stage" cmake --install "$build" --prefix /usr 2>&1) || fail "install failed: $output"
+stage_install "$build" /usr
 copyright=$stage/usr/share/doc/wintergreet/copyright
 [[ -f "$copyright" ]] || fail "no copyright file in share/doc/wintergreet"
 

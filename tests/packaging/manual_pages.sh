@@ -3,18 +3,12 @@
 # each names the project's version, and the capture tool's page gives exactly the options and exit codes its --help
 # gives.
 set -euo pipefail
+source "$(dirname "$0")/staging.sh"
 build=$1
 project_version=$2
 capture_built=$3
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
-output=$(DESTDIR="$stage" cmake --install "$build" --prefix /usr 2>&1) || fail "install failed: $output"
+stage_install "$build" /usr
 pages=(wintergreet)
 [[ "$capture_built" == 1 ]] && pages+=(wintergreet-capture)
 

@@ -3,19 +3,13 @@
 # entry validates and points at what was installed; every raster icon has its folder's size and clear corners.
 set -euo pipefail
 source "$(dirname "$0")/expected_files.sh"
+source "$(dirname "$0")/staging.sh"
 build=$1
 capture_built=$2
 convert_tool=/usr/bin/convert-im6.q16
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
 prefix=/opt/wintergreet-staged
-output=$(DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" 2>&1) || fail "install failed: $output"
+stage_install "$build" "$prefix"
 root="$stage$prefix"
 
 expected=$(expected_files "$capture_built" | sed "s| | ${prefix#/}/|")
