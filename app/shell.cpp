@@ -7,11 +7,12 @@
 #include "launcher/launcher.h"
 #include "platform/dialogs.h"
 #include "platform/window_system.h"
+#include "scene/greeting.h"
 #include "scene/scene_host.h"
 
 namespace {
-constexpr const char* displayTitle = ".: Merry Christmas and Happy New Year from Tovik :.";
 constexpr const char* displayClassName = "OpenGL";
+char displayTitle[greetingTitleLength];  // names the greeting's sender; the window keeps pointing at it
 }  // namespace
 
 void ApplyLauncherChoice(DisplayWindow* record, int choice) {
@@ -56,6 +57,7 @@ int RunProgram(void* instance) {
   std::memset(&record, 0, sizeof record);
   record.keys = &keys;
   record.classInfo = &classInfo;
+  FormatGreetingTitle(ShownGreeting(), displayTitle, sizeof displayTitle);
   record.title = displayTitle;
   record.width = 800;
   record.height = 600;

@@ -22,11 +22,15 @@ constexpr long long FirstSceneFrame() {
 }
 
 // By default a recording shows the whole demo once: the opening delay, the billboard's crossing of the
-// banner, and one cycle of the 17 greeting lines.
+// banner, and one cycle of the greeting's lines.
 constexpr long long openingFrames = FirstSceneFrame();
 constexpr long long bannerCrossingFrames = 400;
-constexpr long long greetingCycleFrames = 17 * 440;  // each line: 400 frames uncovered and shown, 40 fading
-constexpr long long defaultFrames = openingFrames + bannerCrossingFrames + greetingCycleFrames;
+constexpr long long greetingLineFrames = 440;  // each line: 400 frames uncovered and shown, 40 fading
+
+constexpr long long DefaultFrames(int lineCount) {
+  return openingFrames + bannerCrossingFrames + lineCount * greetingLineFrames;
+}
+
 constexpr long long mostFrames = 24LL * 3600 * videoFrameRate;  // a day
 constexpr const char* defaultOutput = "wintergreet.mp4";
 
@@ -80,7 +84,7 @@ std::string PictureBeside(const std::string& video, long long frame) {
 
 int ParseCaptureOptions(int argc, char** argv, CaptureOptions* options, std::string* problem) {
   *options = CaptureOptions{};
-  options->frames = defaultFrames;
+  options->frames = -1;  // until the greeting is known
   options->outputPath = defaultOutput;
   options->pngFrame = -1;
   options->date = ReadUtcDate();
@@ -166,6 +170,13 @@ int ParseCaptureOptions(int argc, char** argv, CaptureOptions* options, std::str
         return 0;
       }
       options->startTick = uint32_t(tick);
+    } else if (name == "--greeting") {
+      if (!takeValue()) return 0;
+      if (value.empty()) {
+        *problem = "--greeting wants a greeting file";
+        return 0;
+      }
+      options->greetingPath = value;
     } else if (name == "--fps-overlay") {
       if (!flag()) return 0;
       options->frameRateOverlay = true;
@@ -185,6 +196,11 @@ int ParseCaptureOptions(int argc, char** argv, CaptureOptions* options, std::str
     *problem = "give the length either in --frames or in --seconds, not both";
     return 0;
   }
+  if (options->greetingPath.empty())
+    options->greeting = *BuiltInGreeting();
+  else if (!ReadGreetingFile(options->greetingPath, &options->greeting, problem))
+    return 0;
+  if (!framesGiven && !secondsGiven) options->frames = DefaultFrames(options->greeting.lineCount);
   if (!options->pngPath.empty() && options->pngFrame < 0) {
     *problem = "--png-output needs --png-frame to say which frame to save";
     return 0;
@@ -204,6 +220,8 @@ int ParseCaptureOptions(int argc, char** argv, CaptureOptions* options, std::str
 }
 
 void PrintCaptureHelp(FILE* out, const char* program) {
+  const int lineCount = BuiltInGreeting()->lineCount;
+  const long long defaultFrames = DefaultFrames(lineCount);
   std::fprintf(out,
                "Usage: %s [options]\n"
                "Records the Wintergreet demo, frame for frame as a 60 Hz run draws it, with its music, into an MP4\n"
@@ -211,13 +229,17 @@ void PrintCaptureHelp(FILE* out, const char* program) {
                "it draws offscreen through EGL.\n"
                "\n"
                "  -o, --output FILE      the video file (default: %s); replaced only once it is complete\n"
-               "  -n, --frames N         the length in frames (default: %lld, the opening, the banner crossing\n"
-               "                         and one full cycle of the 17 greeting lines: %lld:%02lld.%02lld)\n"
+               "  -n, --frames N         the length in frames (default: the opening, the banner crossing and\n"
+               "                         one full cycle of the greeting's lines, 440 frames a line; for the\n"
+               "                         %d built-in lines %lld frames, %lld:%02lld.%02lld)\n"
                "  -s, --seconds S        the length in seconds instead (may have a fraction, such as 30 or 2.5)\n"
                "      --png-frame N      also save frame N (0 is the first) as a PNG picture, losslessly\n"
                "      --png-output FILE  where that picture goes (default: beside the video, VIDEO-frameN.png)\n"
                "      --date YYYY-MM-DD  the date that decides the banner (default: today, UTC); from the 26th\n"
                "                         to the 31st of December the New Year banner shows\n"
+               "      --greeting FILE    record these greeting lines instead of the built-in ones: a UTF-8\n"
+               "                         text file of 1 to 17 lines of up to 35 characters, its first line\n"
+               "                         optionally 'from: NAME', the sender named in the video's title\n"
                "      --fps-overlay      show the frames-per-second counter, as the F key does\n"
                "      --no-fps-overlay   do not show it (the default)\n"
                "      --seed TICK        the tick count the scene starts at, which seeds the snow and the\n"
@@ -228,11 +250,11 @@ void PrintCaptureHelp(FILE* out, const char* program) {
                "\n"
                "The screen stays black for the first three seconds (up to and with the frame at exactly 3 s);\n"
                "the scene and the music begin on frame %lld.\n"
-               "Exit status: 0 done, 1 the recording failed, 2 bad options, 130 interrupted. Whatever the\n"
-               "reason, a recording that did not finish leaves no file behind.\n"
+               "Exit status: 0 done, 1 the recording failed, 2 bad options or greeting file, 130 interrupted.\n"
+               "Whatever the reason, a recording that did not finish leaves no file behind.\n"
                "\n"
                "Wintergreet " WG_VERSION ", released under " WG_LICENCE ".\n",
-               program, defaultOutput, defaultFrames, defaultFrames / videoFrameRate / 60,
+               program, defaultOutput, lineCount, defaultFrames, defaultFrames / videoFrameRate / 60,
                defaultFrames / videoFrameRate % 60, defaultFrames % videoFrameRate * 100 / videoFrameRate, openingFrames);
 }
 

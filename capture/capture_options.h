@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "scene/greeting_text.h"
 
 struct CaptureOptions {
   long long frames;        // how many frames to record, at 60 a second
@@ -16,6 +17,8 @@ struct CaptureOptions {
   bool frameRateOverlay;
   bool help;
   bool version;
+  std::string greetingPath;  // the greeting file given; empty for the greeting built into the program
+  GreetingText greeting;     // the lines recorded and the sender named in the file's title
 };
 
 // 1 with `options` filled (defaults for what is not given); 0 with `problem` telling what is wrong.

@@ -48,7 +48,8 @@ std::string Describe(const CaptureOptions& options) {
   std::snprintf(text, sizeof text, "%s --date %04d-%02d-%02d --seed %u%s --frames %lld", programName,
                 options.date.year, options.date.month, options.date.day, unsigned(options.startTick),
                 options.frameRateOverlay ? " --fps-overlay" : "", options.frames);
-  return text;
+  // The path as given, as the last argument: it is only ever text here.
+  return options.greetingPath.empty() ? std::string(text) : text + std::string(" --greeting ") + options.greetingPath;
 }
 
 std::string Duration(long long frames) {
@@ -110,7 +111,7 @@ int RunCapture(const CaptureOptions& options) {
 
   Recording recording{};  // the scene keeps pointers into it until StopDemoFrames
   std::string failure;
-  const DemoSettings settings{options.date, options.startTick, options.frameRateOverlay};
+  const DemoSettings settings{options.date, options.startTick, options.frameRateOverlay, &options.greeting};
   if (!StartDemoFrames(&recording.demo, &settings, &failure)) return Fail(&recording, failure);
   recording.demoOpen = true;
   if (!OpenSoundTrack(&recording.track)) return Fail(&recording, "the music could not be loaded");
@@ -123,7 +124,10 @@ int RunCapture(const CaptureOptions& options) {
   const int width = DemoWidth(&recording.demo), height = DemoHeight(&recording.demo);
   StageFile(&recording.videoFile, options.outputPath);
   if (options.pngFrame >= 0) StageFile(&recording.pictureFile, options.pngPath);
-  const VideoSettings videoSettings{width, height, videoFrameRate, soundRate, "recorded with Wintergreet " WG_VERSION ": " + Describe(options)};
+  char title[greetingTitleLength];
+  FormatGreetingTitle(&options.greeting, title, sizeof title);
+  const VideoSettings videoSettings{width, height, videoFrameRate, soundRate, title,
+                                    "recorded with Wintergreet " WG_VERSION ": " + Describe(options)};
   recording.video = OpenVideoFile(recording.videoFile.workPath, videoSettings, &failure);
   if (recording.video == nullptr) {
     // The user knows the file by the name they gave, not by its temporary one.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/shell.h"
+#include "scene/greeting.h"
 #include "scene/scene_host.h"
 
 namespace {
@@ -35,9 +36,11 @@ int StartDemoFrames(DemoFrames* demo, const DemoSettings* settings, std::string*
 
   SetSimulatedDate(settings->date);
   SetSimulatedTickCount(settings->startTick);
+  ChooseGreeting(settings->greeting);
   if (InitScene(&demo->window, &demo->keys) != 1) {
     *failure = "the scene could not start";
     ShutdownScene();
+    ChooseGreeting(nullptr);
     CloseOffscreenGl(&demo->gl);
     return 0;
   }
@@ -60,6 +63,7 @@ bool DrawDemoFrame(DemoFrames* demo, unsigned char* rgb) {
 void StopDemoFrames(DemoFrames* demo) {
   if (demo->sceneStarted) ShutdownScene();
   demo->sceneStarted = false;
+  ChooseGreeting(nullptr);
   CloseOffscreenGl(&demo->gl);
 }
 

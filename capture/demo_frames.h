@@ -6,6 +6,7 @@
 #include "app/display_window.h"
 #include "platform/clock.h"
 #include "platform/offscreen_gl.h"
+#include "scene/greeting_text.h"
 
 inline constexpr int videoFrameRate = 60;
 
@@ -13,6 +14,7 @@ struct DemoSettings {
   CalendarDate date;      // decides the banner
   uint32_t startTick;     // the tick the scene starts at, which seeds its random numbers
   bool frameRateOverlay;  // F pressed before the first frame
+  const GreetingText* greeting;  // the lines shown; must live until StopDemoFrames
 };
 
 struct DemoFrames {

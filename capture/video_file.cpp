@@ -191,6 +191,7 @@ VideoFile* OpenVideoFile(const std::string& path, const VideoSettings& settings,
     return fail("out of memory");
 
   av_dict_set(&video->format->metadata, "title", "Wintergreet", 0);
+  if (!settings.title.empty()) av_dict_set(&video->format->metadata, "title", settings.title.c_str(), 0);
   if (!settings.comment.empty()) av_dict_set(&video->format->metadata, "comment", settings.comment.c_str(), 0);
   int result = avio_open(&video->format->pb, path.c_str(), AVIO_FLAG_WRITE);
   if (result < 0) return fail(Explain("the file could not be created", result));

@@ -7,6 +7,7 @@ struct VideoSettings {
   int height;
   int frameRate;      // pictures per second
   int soundRate;      // stereo frames per second
+  std::string title;    // stored in the file's metadata: the window title the program shows, with the sender
   std::string comment;  // stored in the file's metadata: how to make the same recording again
 };
 

@@ -2,18 +2,21 @@
 #pragma once
 #include <GL/gl.h>
 
-inline constexpr int greetingLineCount = 17;
-inline constexpr int greetingSlotLength = 40;
-inline constexpr int greetingTextLength = 35;
+#include "scene/greeting_text.h"
 
-extern const char GreetingLines[greetingLineCount][greetingSlotLength];
+extern const GreetingText storedGreeting;  // the greeting the demo has always shown, from Tovik
+extern const char (&GreetingLines)[greetingLineCount][greetingSlotLength];  // its 17 lines
+
+// The greeting the sequence shows: the built-in one, unless another was chosen before InitScene.
+const GreetingText* ShownGreeting();
+void ChooseGreeting(const GreetingText* text);  // null goes back to the built-in one
 
 struct GreetingSequence {
   float billboardX;         // eye units at depth 15; each crossing runs from -15 until at least 25
   float textIntensity;      // grey level of the current line
   int greetingPhase;        // 0 opening, 1 greeting; never returns to 0
   int lineFading;           // 1 while the billboard waits out of view and the line fades
-  int lineIndex;            // 0 to 16
+  int lineIndex;            // 0 to the shown greeting's last line (16 for the stored one)
   const char* currentLine;  // set to line 0 by InitScene
 };
 

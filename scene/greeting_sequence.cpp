@@ -5,6 +5,8 @@ GreetingSequence greeting{-15.0f, 1.0f, 0, 0, 0, nullptr};
 
 namespace {
 
+const GreetingText* chosenGreeting = nullptr;  // the recorder's greeting file; null for the built-in greeting
+
 constexpr float crossingStart = -15.0f;
 constexpr float crossingEnd = 25.0f;  // far past the right edge of the view: the billboard waits out there
 constexpr float crossingStep = 0.1f;
@@ -14,6 +16,10 @@ constexpr float upperBillboardY = 5.2f;
 constexpr float lowerBillboardY = -5.2f;
 
 }  // namespace
+
+const GreetingText* ShownGreeting() { return chosenGreeting != nullptr ? chosenGreeting : BuiltInGreeting(); }
+
+void ChooseGreeting(const GreetingText* text) { chosenGreeting = text; }
 
 void RunOpeningPass() {
   if (greeting.greetingPhase != 0) return;
@@ -38,9 +44,10 @@ void RunGreetingPass() {
       greeting.textIntensity = 1.0f;
       greeting.lineFading = 0;
       greeting.billboardX = crossingStart;
+      const GreetingText* shown = ShownGreeting();
       greeting.lineIndex = greeting.lineIndex + 1;
-      if (greeting.lineIndex > greetingLineCount - 1) greeting.lineIndex = 0;
-      greeting.currentLine = GreetingLines[greeting.lineIndex];
+      if (greeting.lineIndex > shown->lineCount - 1) greeting.lineIndex = 0;
+      greeting.currentLine = shown->lines[greeting.lineIndex];
     }
   }
 }

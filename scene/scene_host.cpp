@@ -80,7 +80,7 @@ int InitScene(DisplayWindow* window, KeyboardState* keys) {
   InitSnowfall();
   BuildGlyphFont();
   InitSparkles();
-  greeting.currentLine = GreetingLines[0];
+  greeting.currentLine = ShownGreeting()->lines[0];
   glFlush();
 
   const CalendarDate today = ReadUtcDate();

@@ -13,7 +13,7 @@
 std::map<std::string, std::string> ProbeFacts(const std::string& path, const std::string& stream) {
   std::vector<std::string> args = {"ffprobe", "-v", "error", "-of", "default=noprint_wrappers=1"};
   if (stream.empty()) {
-    args.insert(args.end(), {"-show_entries", "format=duration,format_name:format_tags=comment"});
+    args.insert(args.end(), {"-show_entries", "format=duration,format_name:format_tags=comment,title"});
   } else {
     args.insert(args.end(), {"-count_frames", "-select_streams", stream, "-show_entries",
                              "stream=codec_name,width,height,pix_fmt,r_frame_rate,nb_read_frames,sample_rate,"
@@ -43,6 +43,21 @@ long DecodePictures(const std::string& path, long count,
   return StreamChild({"ffmpeg", "-nostdin", "-v", "error", "-i", path, "-frames:v", std::to_string(count), "-f",
                       "rawvideo", "-pix_fmt", "rgb24", "-"},
                      pictureBytes, [&](const unsigned char* bytes) { picture(index++, bytes); });
+}
+
+long DecodeChosenPictures(const std::string& path, const std::vector<long>& indices,
+                          const std::function<void(long index, const unsigned char* rgb)>& picture) {
+  std::string chosen;
+  for (long index : indices) {
+    if (!chosen.empty()) chosen += '+';
+    chosen += "eq(n," + std::to_string(index) + ")";
+  }
+  size_t next = 0;
+  return StreamChild({"ffmpeg", "-nostdin", "-v", "error", "-i", path, "-vf", "select='" + chosen + "'", "-fps_mode",
+                      "passthrough", "-f", "rawvideo", "-pix_fmt", "rgb24", "-"},
+                     pictureBytes, [&](const unsigned char* bytes) {
+                       if (next < indices.size()) picture(indices[next++], bytes);
+                     });
 }
 
 std::vector<short> DecodeSound(const std::string& path) {

@@ -17,6 +17,10 @@ std::vector<unsigned char> ReadPicture(const std::string& path);
 // Returns how many were decoded.
 long DecodePictures(const std::string& path, long count,
                     const std::function<void(long index, const unsigned char* rgb)>& picture);
+// The pictures of a video at the given indices (0 is the first, in rising order), decoded to RGB (rows from the
+// top down) and handed over in that order. Returns how many were decoded.
+long DecodeChosenPictures(const std::string& path, const std::vector<long>& indices,
+                          const std::function<void(long index, const unsigned char* rgb)>& picture);
 // The whole sound track decoded to interleaved stereo signed 16-bit frames at 44100 Hz.
 std::vector<short> DecodeSound(const std::string& path);
 

@@ -4,12 +4,14 @@
 #include <csignal>
 #include <fstream>
 
+#include "capture/capture_options.h"
 #include "resources/version.h"
 #include "tests/capture/child_program.h"
 
 namespace {
 
 const std::string recorder = CAPTURE_PROGRAM;
+const std::string greetings = std::string(WG_SOURCE_DIR) + "/tests/capture/greetings/";
 
 struct Refusal {
   std::vector<std::string> args;
@@ -54,13 +56,39 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{{"--png-output", "x.png"}, "needs --png-frame"},
                     Refusal{{"--fps-overlay=yes"}, "takes no value"},
                     Refusal{{"--version=2"}, "takes no value"},
-                    Refusal{{"-o", "out/"}, "must name a file"}));
+                    Refusal{{"-o", "out/"}, "must name a file"},
+                    Refusal{{"--greeting"}, "option --greeting needs a value"},
+                    Refusal{{"--greeting", "missing.txt"}, "missing.txt: cannot read the file: No such file or directory"},
+                    Refusal{{"--greeting", greetings + "too-wide.txt", "--frames", "60"},
+                            "too-wide.txt: line 2: the line has 36 characters; a greeting line holds at most 35"}));
+
+TEST(Recorder, DefaultLengthIsTheOpeningTheCrossingAndOneCycleOfTheGreetingsLines) {
+  const struct {
+    std::vector<std::string> args;
+    long long frames;
+    int lines;
+  } cases[] = {
+      {{}, 181 + 400 + 17 * 440, 17},
+      {{"--greeting", greetings + "three-lines.txt"}, 181 + 400 + 3 * 440, 3},
+      {{"--greeting", greetings + "three-lines.txt", "--frames", "60"}, 60, 3},
+  };
+  for (const auto& entry : cases) {
+    std::vector<std::string> args = With(entry.args);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    CaptureOptions options;
+    std::string problem;
+    ASSERT_EQ(ParseCaptureOptions(int(argv.size()), argv.data(), &options, &problem), 1) << problem;
+    EXPECT_EQ(options.frames, entry.frames);
+    EXPECT_EQ(options.greeting.lineCount, entry.lines);
+  }
+}
 
 TEST(Recorder, HelpNamesEveryOptionAndSucceeds) {
   const ChildResult result = RunChild(With({"--help"}), FreshDirectory());
   EXPECT_EQ(result.status, 0);
   for (const char* option : {"--output", "--frames", "--seconds", "--png-frame", "--png-output", "--date",
-                             "--fps-overlay", "--no-fps-overlay", "--seed", "--help", "--version"})
+                             "--fps-overlay", "--no-fps-overlay", "--seed", "--greeting", "--help", "--version"})
     EXPECT_NE(result.output.find(option), std::string::npos) << option;
   EXPECT_NE(result.output.find("Wintergreet " WG_VERSION ", released under the MIT licence"), std::string::npos)
       << result.output;

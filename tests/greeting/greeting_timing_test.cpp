@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "scene/greeting.h"
@@ -113,4 +114,33 @@ TEST_F(GreetingTiming, TheLastFrameOfTheOpeningRunsBothPassesAndTheFountainTwice
     EXPECT_EQ(Sparkles[i].x, before[i].x - before[i].driftSpeed - before[i].driftSpeed);
     EXPECT_EQ(Sparkles[i].life, 0.5f + 0.005f + 0.005f);
   }
+}
+
+TEST_F(GreetingTiming, AChosenGreetingOfThreeLinesCyclesThroughExactlyThoseLines) {
+  GreetingText three{};
+  std::string problem;
+  ASSERT_EQ(ReadGreetingText("One\nTwo\nThree\n", "three.txt", &three, &problem), 1) << problem;
+  ChooseGreeting(&three);
+  // The scene starts again, as the recorder starts it, with the greeting chosen first.
+  ShutdownScene();
+  ASSERT_EQ(InitScene(&harness.record, &harness.keys), 1);
+  glViewport(0, 0, 1, 1);
+  EXPECT_EQ(greeting.currentLine, three.lines[0]);
+  while (greeting.greetingPhase == 0) RunFrame();
+
+  std::vector<const char*> shown{greeting.currentLine};
+  std::vector<int> frames{1};  // line 0 began in the last opening frame
+  while (shown.size() < 5 && frames.back() <= 440) {
+    const char* drawn = greeting.currentLine;  // the line this frame draws
+    RunGreetingPass();
+    if (drawn != shown.back()) {
+      shown.push_back(drawn);
+      frames.push_back(0);
+    }
+    ++frames.back();
+  }
+  ChooseGreeting(nullptr);
+  const std::vector<const char*> expected{three.lines[0], three.lines[1], three.lines[2], three.lines[0], three.lines[1]};
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(frames, (std::vector<int>{440, 440, 440, 440, 1}));
 }

@@ -1,0 +1,270 @@
+// The greeting file checked and laid out: the one check that both the build and the recorder run.
+#include "scene/greeting_text.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// The cells of the glyph strip that hold a drawing; every other cell is black, the space's included.
+constexpr std::string_view drawnCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.:-";
+constexpr const char* drawableCharacters =
+    "it draws the letters A to Z (small letters are shown as capitals), the digits 0 to 9, the space, '.', ':' "
+    "and '-'";
+constexpr size_t largestFile = 64 * 1024;  // far beyond 17 lines; keeps a device or a wrong file from being read
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view senderKey = "from:";
+constexpr const char* titleWithSender = ".: Merry Christmas and Happy New Year from %s :.";
+constexpr const char* titleWithoutSender = ".: Merry Christmas and Happy New Year :.";
+
+struct Character {
+  char32_t code;
+  int column;  // counted in characters from 1
+};
+
+struct SourceLine {
+  int number;                        // counted from 1, as an editor shows it
+  std::vector<Character> characters;  // without the spaces and tabs at either end
+};
+
+// One UTF-8 character from `at` on; false for bytes that are not UTF-8 (overlong forms and surrogates too).
+bool DecodeCharacter(std::string_view text, size_t* at, char32_t* code) {
+  const unsigned char first = (unsigned char)text[*at];
+  size_t length = 1;
+  char32_t value = first, least = 0;
+  if (first >= 0xF0 && first <= 0xF4) {
+    length = 4, value = first & 0x07u, least = 0x10000;
+  } else if ((first & 0xF0u) == 0xE0u) {
+    length = 3, value = first & 0x0Fu, least = 0x800;
+  } else if ((first & 0xE0u) == 0xC0u) {
+    length = 2, value = first & 0x1Fu, least = 0x80;
+  } else if (first >= 0x80) {
+    return false;
+  }
+  if (text.size() - *at < length) return false;
+  for (size_t i = 1; i < length; ++i) {
+    const unsigned char next = (unsigned char)text[*at + i];
+    if ((next & 0xC0u) != 0x80u) return false;
+    value = (value << 6) | (next & 0x3Fu);
+  }
+  if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
+  *code = value;
+  *at += length;
+  return true;
+}
+
+void AppendUtf8(char32_t code, std::string* out) {
+  if (code < 0x80) {
+    *out += char(code);
+  } else if (code < 0x800) {
+    *out += char(0xC0 | (code >> 6));
+    *out += char(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    *out += char(0xE0 | (code >> 12));
+    *out += char(0x80 | ((code >> 6) & 0x3F));
+    *out += char(0x80 | (code & 0x3F));
+  } else {
+    *out += char(0xF0 | (code >> 18));
+    *out += char(0x80 | ((code >> 12) & 0x3F));
+    *out += char(0x80 | ((code >> 6) & 0x3F));
+    *out += char(0x80 | (code & 0x3F));
+  }
+}
+
+bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+
+// A character named for a message; a control character only by its number, so it never acts on a terminal.
+std::string Name(char32_t code) {
+  char number[16];
+  std::snprintf(number, sizeof number, "U+%04X", unsigned(code));
+  if (code == '\t') return std::string("a tab (") + number + ")";
+  if (IsControl(code)) return std::string("the control character ") + number;
+  std::string name = "'";
+  AppendUtf8(code, &name);
+  return name + "' (" + number + ")";
+}
+
+std::string Where(std::string_view fileName, int line, int column) {
+  return std::string(fileName) + ": line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
+}
+
+std::string Where(std::string_view fileName, int line) {
+  return std::string(fileName) + ": line " + std::to_string(line) + ": ";
+}
+
+// Every line decoded and trimmed, or the place where the text stops being UTF-8.
+bool SplitLines(std::string_view text, std::string_view fileName, std::vector<SourceLine>* lines,
+                std::string* problem) {
+  size_t at = 0;
+  while (at <= text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view raw = text.substr(at, end - at);
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);  // written on Windows
+    SourceLine line{int(lines->size()) + 1, {}};
+    for (size_t i = 0; i < raw.size();) {
+      char32_t code = 0;
+      const size_t start = i;
+      if (!DecodeCharacter(raw, &i, &code)) {
+        char byte[8];
+        std::snprintf(byte, sizeof byte, "0x%02X", unsigned((unsigned char)raw[start]));
+        *problem = Where(fileName, line.number, int(line.characters.size()) + 1) + "the file is not UTF-8 text (the byte " +
+                   byte + " there begins no UTF-8 character); save it as UTF-8";
+        return false;
+      }
+      line.characters.push_back(Character{code, int(line.characters.size()) + 1});
+    }
+    auto isBlank = [](const Character& c) { return c.code == ' ' || c.code == '\t'; };
+    while (!line.characters.empty() && isBlank(line.characters.back())) line.characters.pop_back();
+    size_t leading = 0;
+    while (leading < line.characters.size() && isBlank(line.characters[leading])) ++leading;
+    line.characters.erase(line.characters.begin(), line.characters.begin() + long(leading));
+    lines->push_back(std::move(line));
+    if (end == text.size()) break;
+    at = end + 1;
+  }
+  return true;
+}
+
+bool IsSenderLine(const SourceLine& line) {
+  if (line.characters.size() < senderKey.size()) return false;
+  for (size_t i = 0; i < senderKey.size(); ++i) {
+    char32_t code = line.characters[i].code;
+    if (code >= 'A' && code <= 'Z') code += 'a' - 'A';
+    if (code != char32_t(senderKey[i])) return false;
+  }
+  return true;
+}
+
+bool ReadSender(const SourceLine& line, std::string_view fileName, GreetingText* greeting, std::string* problem) {
+  size_t first = senderKey.size();
+  while (first < line.characters.size() && (line.characters[first].code == ' ' || line.characters[first].code == '\t'))
+    ++first;
+  const size_t length = line.characters.size() - first;
+  if (length == 0) {
+    *problem = Where(fileName, line.number) + "'from:' names nobody; write the sender's name after it, or leave the "
+               "line out";
+    return false;
+  }
+  std::string name;
+  for (size_t i = first; i < line.characters.size(); ++i) {
+    const Character& c = line.characters[i];
+    if (IsControl(c.code)) {
+      *problem = Where(fileName, line.number, c.column) + "the name after 'from:' holds " + Name(c.code) +
+                 "; a name is plain text";
+      return false;
+    }
+    AppendUtf8(c.code, &name);
+  }
+  if (length > size_t(senderNameLength)) {
+    *problem = Where(fileName, line.number) + "the name after 'from:' has " + std::to_string(length) +
+               " characters; the window title takes at most " + std::to_string(senderNameLength);
+    return false;
+  }
+  std::memcpy(greeting->sender, name.data(), name.size());
+  greeting->sender[name.size()] = '\0';
+  return true;
+}
+
+// One line in capitals, centred in its 35 places as the stored lines are (an odd space goes to the right).
+bool LayOutLine(const SourceLine& line, std::string_view fileName, char* slot, std::string* problem) {
+  std::string text;
+  for (const Character& c : line.characters) {
+    char32_t code = c.code;
+    if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
+    if (code != ' ' && (code > 0x7F || drawnCharacters.find(char(code)) == std::string_view::npos)) {
+      *problem = Where(fileName, line.number, c.column) + "the glyph font cannot draw " + Name(c.code) + "; " +
+                 drawableCharacters;
+      return false;
+    }
+    text += char(code);
+  }
+  if (text.size() > size_t(greetingTextLength)) {
+    *problem = Where(fileName, line.number) + "the line has " + std::to_string(text.size()) +
+               " characters; a greeting line holds at most " + std::to_string(greetingTextLength) +
+               " (spaces at either end do not count)";
+    return false;
+  }
+  const size_t before = (size_t(greetingTextLength) - text.size()) / 2;
+  std::memset(slot, 0, greetingSlotLength);
+  std::memset(slot, ' ', greetingTextLength);
+  std::memcpy(slot + before, text.data(), text.size());
+  return true;
+}
+
+}  // namespace
+
+int ReadGreetingText(std::string_view text, std::string_view fileName, GreetingText* greeting, std::string* problem) {
+  *greeting = GreetingText{};
+  if (text.substr(0, byteOrderMark.size()) == byteOrderMark) text.remove_prefix(byteOrderMark.size());
+  std::vector<SourceLine> lines;
+  if (!SplitLines(text, fileName, &lines, problem)) return 0;
+
+  // Blank lines before the first words and after the last are the editor's; blank lines between are pauses.
+  auto isBlank = [](const SourceLine& line) { return line.characters.empty(); };
+  size_t first = 0, end = lines.size();
+  while (first < end && isBlank(lines[first])) ++first;
+  while (end > first && isBlank(lines[end - 1])) --end;
+  if (first == end) {
+    *problem = std::string(fileName) + ": the file is empty; write 1 to " + std::to_string(greetingLineCount) +
+               " greeting lines of up to " + std::to_string(greetingTextLength) + " characters, one a line";
+    return 0;
+  }
+  if (IsSenderLine(lines[first])) {
+    if (!ReadSender(lines[first], fileName, greeting, problem)) return 0;
+    const int senderLine = lines[first].number;
+    ++first;
+    while (first < end && isBlank(lines[first])) ++first;
+    if (first == end) {
+      *problem = Where(fileName, senderLine) + "no greeting lines follow 'from:'; write 1 to " +
+                 std::to_string(greetingLineCount) + " lines under it";
+      return 0;
+    }
+  }
+  const size_t count = end - first;
+  if (count > size_t(greetingLineCount)) {
+    *problem = std::string(fileName) + ": " + std::to_string(count) + " greeting lines (lines " +
+               std::to_string(lines[first].number) + " to " + std::to_string(lines[end - 1].number) +
+               "); a greeting holds at most " + std::to_string(greetingLineCount);
+    return 0;
+  }
+  for (size_t i = 0; i < count; ++i)
+    if (!LayOutLine(lines[first + i], fileName, greeting->lines[i], problem)) return 0;
+  greeting->lineCount = int(count);
+  return 1;
+}
+
+int ReadGreetingFile(const std::string& path, GreetingText* greeting, std::string* problem) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    *problem = path + ": cannot read the file: " + std::strerror(errno);
+    return 0;
+  }
+  std::string text;
+  char buffer[4096];
+  size_t got = 0;
+  while (text.size() <= largestFile && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+  const int readError = std::ferror(file) ? errno : 0;
+  std::fclose(file);
+  if (readError != 0) {
+    *problem = path + ": cannot read the file: " + std::strerror(readError);
+    return 0;
+  }
+  if (text.size() > largestFile) {
+    *problem = path + ": the file is larger than " + std::to_string(largestFile / 1024) + " KiB; a greeting is " +
+               std::to_string(greetingLineCount) + " lines of " + std::to_string(greetingTextLength) +
+               " characters at most";
+    return 0;
+  }
+  return ReadGreetingText(text, path, greeting, problem);
+}
+
+void FormatGreetingTitle(const GreetingText* greeting, char* title, size_t size) {
+  // The name is only ever an argument: whatever it holds, it is copied, never read as a format.
+  if (greeting->sender[0] == '\0')
+    std::snprintf(title, size, "%s", titleWithoutSender);
+  else
+    std::snprintf(title, size, titleWithSender, greeting->sender);
+}

@@ -1,0 +1,30 @@
+// The greeting's words: its lines as the glyph font draws them and the sender's name, read from a greeting file.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+inline constexpr int greetingLineCount = 17;  // the most lines a greeting holds; the stored greeting has them all
+inline constexpr int greetingSlotLength = 40;
+inline constexpr int greetingTextLength = 35;
+inline constexpr int senderNameLength = 40;                    // characters of the name in the window title
+inline constexpr int senderSlotLength = senderNameLength * 4 + 1;  // as UTF-8, with its NUL
+inline constexpr int greetingTitleLength = 256;                // the window title built around the name, with NUL
+
+struct GreetingText {
+  int lineCount;                                      // 1 to 17
+  char lines[greetingLineCount][greetingSlotLength];  // 35 characters of the glyph strip each, then NULs
+  char sender[senderSlotLength];                      // UTF-8 without control characters; empty for nobody
+};
+
+// The greeting this executable carries: the stored one, or the file given to the build.
+const GreetingText* BuiltInGreeting();
+
+// Checks a greeting file's text and lays it out as the sequence draws it. 1 with `greeting` filled; 0 with
+// `problem` saying what is wrong and where, each message starting with `fileName`.
+int ReadGreetingText(std::string_view text, std::string_view fileName, GreetingText* greeting, std::string* problem);
+// The same for a file on disk; the file is read whole before anything is checked.
+int ReadGreetingFile(const std::string& path, GreetingText* greeting, std::string* problem);
+
+// ".: Merry Christmas and Happy New Year from NAME :." (without "from NAME" when nobody is named), cut to fit.
+void FormatGreetingTitle(const GreetingText* greeting, char* title, size_t size);

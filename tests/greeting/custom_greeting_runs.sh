@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The program built with a greeting file, run under X as a person runs it: its window title names the sender, and
+# the strip below the band shows the file's three lines one after another, then the first again.
+source "$(dirname "$0")/../e2e/lib.sh"
+binary=$1
+title=".: Merry Christmas and Happy New Year from The Test Family :."
+lines=("SNOW" "FROST 42" "ICE: COLD - VERY")
+
+# Which of the 35 glyph places of the greeting line hold ink: '#' lit, '.' dark. The glyphs stand in rows 541 to
+# 562 from the top; place i starts at column 10.7 + 22.18 i and is about 20 columns wide.
+places_lit() {
+  "$convert_tool" "$1" -crop 800x22+0+541 +repage -colorspace Gray -scale '800x1!' -depth 8 txt:- |
+    awk -F'[,:() ]+' 'NR > 1 { level[$1] = $3 }
+      END { for (i = 0; i < 35; i++) { left = int(10.7 + 22.18 * i); sum = 0
+              for (x = left + 3; x <= left + 17; x++) sum += level[x]
+              printf "%s", (sum / 15 > 12 ? "#" : ".") }
+            print "" }'
+}
+
+# The same for a line as written, centred in its 35 places as the program centres it.
+places_of() {
+  local text=$1 before=$(( (35 - ${#1}) / 2 ))
+  local line
+  line=$(printf "%${before}s%s%$((35 - before - ${#1}))s" "" "$text" "")
+  echo "${line//[^ ]/#}" | tr ' ' '.'
+}
+
+expected=()
+for line in "${lines[@]}"; do expected+=("$(places_of "$line")"); done
+
+start_display 800 600
+start_app "$binary"
+pass_launcher windowed
+wait_for 10 window_id "$title" || fail "no display window titled \"$title\""
+
+# Watch the strip until the lines have come in this order: first, second, third, first again.
+wanted=(0 1 2 0)
+seen=0
+deadline=$((SECONDS + 90))
+while ((seen < ${#wanted[@]})); do
+  ((SECONDS < deadline)) || fail "saw only $seen of the lines in turn; the strip last read $places"
+  app_alive || fail "the program ended"
+  places=$(places_lit "$(screenshot strip)")
+  if [[ "$places" == "${expected[${wanted[$seen]}]}" ]]; then
+    echo "line $((wanted[seen] + 1)) shown: $places (\"${lines[${wanted[$seen]}]}\")"
+    seen=$((seen + 1))
+  fi
+done
+
+press Escape
+wait_exit 10
+[[ "$exit_code" == 0 ]] || fail "Escape ended with code $exit_code"
+echo "custom greeting runs: ok"
