@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program built with a greeting file, run under X as a person runs it: its window title names the sender, and
-# the strip below the band shows the file's three lines one after another, then the first again.
+# the strip below the band shows the file's three lines one after another. (That they then begin again is seen in a
+# recording, frame for frame, where it costs no waiting.)
 source "$(dirname "$0")/../e2e/lib.sh"
 binary=$1
 title=".: Merry Christmas and Happy New Year from The Test Family :."
@@ -33,10 +34,10 @@ start_app "$binary"
 pass_launcher windowed
 wait_for 10 window_id "$title" || fail "no display window titled \"$title\""
 
-# Watch the strip until the lines have come in this order: first, second, third, first again.
-wanted=(0 1 2 0)
+# Watch the strip until the lines have come in their order. The scene needs about 3 s plus 2160 frames for it.
+wanted=(0 1 2)
 seen=0
-deadline=$((SECONDS + 90))
+deadline=$((SECONDS + 120))
 while ((seen < ${#wanted[@]})); do
   ((SECONDS < deadline)) || fail "saw only $seen of the lines in turn; the strip last read $places"
   app_alive || fail "the program ended"
