@@ -255,7 +255,8 @@ void PrintCaptureHelp(FILE* out, const char* program) {
                "\n"
                "Wintergreet " WG_VERSION ", released under " WG_LICENCE ".\n",
                program, defaultOutput, lineCount, defaultFrames, defaultFrames / videoFrameRate / 60,
-               defaultFrames / videoFrameRate % 60, defaultFrames % videoFrameRate * 100 / videoFrameRate, openingFrames);
+               defaultFrames / videoFrameRate % 60, defaultFrames % videoFrameRate * 100 / videoFrameRate,
+               openingFrames);
 }
 
 void PrintCaptureVersion(FILE* out, const char* program) {

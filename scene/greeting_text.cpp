@@ -110,8 +110,8 @@ bool SplitLines(std::string_view text, std::string_view fileName, std::vector<So
       if (!DecodeCharacter(raw, &i, &code)) {
         char byte[8];
         std::snprintf(byte, sizeof byte, "0x%02X", unsigned((unsigned char)raw[start]));
-        *problem = Where(fileName, line.number, int(line.characters.size()) + 1) + "the file is not UTF-8 text (the byte " +
-                   byte + " there begins no UTF-8 character); save it as UTF-8";
+        *problem = Where(fileName, line.number, int(line.characters.size()) + 1) +
+                   "the file is not UTF-8 text (the byte " + byte + " there begins no UTF-8 character); save it as UTF-8";
         return false;
       }
       line.characters.push_back(Character{code, int(line.characters.size()) + 1});

@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{{"--version=2"}, "takes no value"},
                     Refusal{{"-o", "out/"}, "must name a file"},
                     Refusal{{"--greeting"}, "option --greeting needs a value"},
-                    Refusal{{"--greeting", "missing.txt"}, "missing.txt: cannot read the file: No such file or directory"},
+                    Refusal{{"--greeting", "missing.txt"},
+                            "missing.txt: cannot read the file: No such file or directory"},
                     Refusal{{"--greeting", greetings + "too-wide.txt", "--frames", "60"},
                             "too-wide.txt: line 2: the line has 36 characters; a greeting line holds at most 35"}));
 

@@ -26,5 +26,9 @@ grep -qxF -- "$expected_problem" "$log" || {
 echo "refused: $expected_problem"
 
 configure "$good_file"
-cmake --build "$build_dir" -j2 --target wintergreet >"$log" 2>&1 || { cat "$log"; echo "FAIL: the build failed" >&2; exit 1; }
+if ! cmake --build "$build_dir" -j2 --target wintergreet >"$log" 2>&1; then
+  cat "$log"
+  echo "FAIL: the build failed" >&2
+  exit 1
+fi
 echo "built: $build_dir/wintergreet"

@@ -140,7 +140,7 @@ TEST_F(GreetingTiming, AChosenGreetingOfThreeLinesCyclesThroughExactlyThoseLines
     ++frames.back();
   }
   ChooseGreeting(nullptr);
-  const std::vector<const char*> expected{three.lines[0], three.lines[1], three.lines[2], three.lines[0], three.lines[1]};
-  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(shown, (std::vector<const char*>{three.lines[0], three.lines[1], three.lines[2], three.lines[0],
+                                             three.lines[1]}));
   EXPECT_EQ(frames, (std::vector<int>{440, 440, 440, 440, 1}));
 }
