@@ -15,7 +15,7 @@ jobs=${WG_JOBS:-2}
 export WINEPREFIX=${WINEPREFIX:-$build/wine-prefix}
 export WINEDEBUG=${WINEDEBUG:--all}
 
-step() { printf '== %s\n' "$*"; }
+step() { printf '== %s (at %d s)\n' "$*" "$SECONDS"; }
 
 as_root() {
   if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
@@ -101,10 +101,17 @@ build_libxmp
 build_googletest
 make_wine_prefix
 
-# The build runs programs of its own under Wine (the resource embedder, test discovery): one server for all.
+# The build runs programs of its own under Wine (the resource and icon tools, test discovery): one server for
+# all, with Wine's services started apart so that they hold none of the build's output open.
 started_server=0
 if wineserver -p 2> /dev/null; then started_server=1; fi
-stop_server() { ((started_server)) && wineserver -k || true; }
+wineboot > /dev/null 2>&1
+stop_server() {
+  if ((started_server)); then
+    wineserver -k || true
+    wineserver -w
+  fi
+}
 trap stop_server EXIT
 
 step "building the project for Windows"

@@ -22,7 +22,10 @@ fi
 
 # One Wine server for the whole run: without it every test program pays about 2.5 s for a server of its own.
 # (One may be running already, left by a run that was cut short: it is this build's own, and used and ended too.)
+# Wine's services start with the first program and live as long as the server; started here, they hold
+# /dev/null open rather than the output pipe of the first test, which CTest would otherwise wait on forever.
 wineserver -p 2> /dev/null || true
+wineboot > /dev/null 2>&1
 stop_server() {
   wineserver -k || true
   wineserver -w
