@@ -23,7 +23,7 @@ as_root() {
 
 # Wine loads the GL and X libraries by name at run time, so no package depends on them: they are named here.
 install_missing() {
-  local packages=(g++-mingw-w64-x86-64-posix wine wine64 cmake make dpkg-dev
+  local packages=(g++-mingw-w64-x86-64-posix wine wine64 cmake make dpkg-dev googletest fonts-liberation2
                   libgl1 libgl1-mesa-dri libxrandr2 libxrender1 libxi6 libxcursor1 libxinerama1 libxcomposite1
                   libxxf86vm1)
   local missing=() package
@@ -33,7 +33,7 @@ install_missing() {
   ((${#missing[@]})) || return 0
   step "installing ${missing[*]}"
   if ! as_root apt-get update -qq -o DPkg::Lock::Timeout=600 ||
-     ! DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends \
+     ! as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
          -o DPkg::Lock::Timeout=600 "${missing[@]}"; then
     echo "build-windows: the cross toolchain could not be installed" >&2
     exit 77
@@ -44,7 +44,7 @@ install_missing() {
 # list file and state folders of our own: the system's apt configuration and lists stay untouched. apt checks
 # every file against the signed archive index, and dpkg-source checks them again against the .dsc.
 fetch_libxmp_source() {
-  local apt_dir=$deps/apt codename version
+  local version=$1 apt_dir=$deps/apt codename
   codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
   mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$deps/src"
   cat > "$apt_dir/sources.list.d/debian-source.sources" <<EOF
@@ -53,21 +53,28 @@ URIs: http://deb.debian.org/debian
 Suites: $codename $codename-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: $codename-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
   local apt_private=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt_dir/sources.list.d"
                      -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache")
   # The private folders belong to the user running the build, which apt's download sandbox user cannot write.
   [[ $(id -u) -ne 0 ]] || apt_private+=(-o APT::Sandbox::User=root)
-  version=$(dpkg-query -W -f='${source:Version}' libxmp-dev 2>/dev/null || true)
   step "fetching libxmp ${version:-(newest)} source"
   apt-get "${apt_private[@]}" update -qq
   (cd "$deps/src" && apt-get "${apt_private[@]}" source -qq "libxmp${version:+=$version}")
 }
 
 build_libxmp() {
-  [[ -f $prefix/lib/libxmp.a ]] && return 0
+  local version
+  version=$(dpkg-query -W -f='${source:Version}' libxmp-dev 2>/dev/null || true)
+  [[ -f $prefix/lib/libxmp.a && $(cat "$deps/libxmp-version" 2>/dev/null) == "$version" ]] && return 0
   rm -rf "$deps/src"
-  fetch_libxmp_source
+  fetch_libxmp_source "$version"
   local source
   source=$(find "$deps/src" -mindepth 1 -maxdepth 1 -type d -name 'libxmp-*' | head -n 1)
   step "building libxmp for Windows (static)"
@@ -75,6 +82,7 @@ build_libxmp() {
    ./configure -q --host=$triplet --prefix="$prefix" --enable-static --disable-shared CC=$triplet-gcc-posix &&
    make -s -j"$jobs" && make -s install) > "$deps/libxmp-build.log" 2>&1 ||
     { tail -n 30 "$deps/libxmp-build.log" >&2; exit 1; }
+  echo "$version" > "$deps/libxmp-version"
 }
 
 build_googletest() {
