@@ -11,6 +11,7 @@
 
 #include "platform/bitmap_decode.h"
 #include "platform/resources.h"
+#include "resources/version.h"
 
 namespace {
 
@@ -104,11 +105,11 @@ TEST(WindowsResources, TheManifestNamesTheSupportedWindowsAndDpiAwareness) {
   const std::string manifest(bytes.begin(), bytes.end());
   EXPECT_NE(manifest.find("<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>"), std::string::npos);
   EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor</dpiAwareness>"), std::string::npos);
-  EXPECT_NE(manifest.find("version=\"" WG_PROJECT_VERSION ".0\""), std::string::npos);
+  EXPECT_NE(manifest.find("version=\"" WG_VERSION ".0\""), std::string::npos);
 }
 
 // The version information Explorer shows in the file's properties.
-TEST(WindowsResources, TheVersionInformationNamesProductVersionAndFontLicence) {
+TEST(WindowsResources, TheVersionInformationNamesProductVersionCopyrightAndLicences) {
   char path[MAX_PATH];
   ASSERT_GT(GetModuleFileNameA(nullptr, path, sizeof path), 0u);
   DWORD ignored = 0;
@@ -125,13 +126,15 @@ TEST(WindowsResources, TheVersionInformationNamesProductVersionAndFontLicence) {
                : std::string();
   };
   EXPECT_EQ(text("ProductName"), "Wintergreet");
-  EXPECT_EQ(text("ProductVersion"), WG_PROJECT_VERSION);
-  EXPECT_NE(text("Comments").find("SIL Open Font License 1.1"), std::string::npos);
+  EXPECT_EQ(text("ProductVersion"), WG_VERSION);
+  EXPECT_EQ(text("LegalCopyright"), WG_COPYRIGHT);
+  EXPECT_NE(text("Comments").find("MIT licence"), std::string::npos);
+  EXPECT_NE(text("Comments").find("Liberation fonts: the SIL Open Font License 1.1"), std::string::npos);
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT length = 0;
   ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
-  EXPECT_EQ(fixed->dwProductVersionMS, DWORD(WG_PROJECT_VERSION_MAJOR << 16 | WG_PROJECT_VERSION_MINOR));
-  EXPECT_EQ(fixed->dwProductVersionLS, DWORD(WG_PROJECT_VERSION_PATCH << 16));
+  EXPECT_EQ(fixed->dwProductVersionMS, DWORD(WG_VERSION_MAJOR << 16 | WG_VERSION_MINOR));
+  EXPECT_EQ(fixed->dwProductVersionLS, DWORD(WG_VERSION_PATCH << 16));
 }
 
 }  // namespace
