@@ -20,8 +20,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # nothing but Windows' own DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# CTest, gtest_discover_tests and build steps that run a program of this build (the resource embedder) start it
-# under Wine. WINEPREFIX and WINEDEBUG come from the environment (tools/build-windows.sh sets both).
+# CTest, gtest_discover_tests and the build steps that run a program of this build (the resource embedder, the
+# icon packer) start it under Wine. WINEPREFIX and WINEDEBUG come from the environment (tools/build-windows.sh and
+# tools/test-windows.sh set both).
 find_program(WG_WINE_PROGRAM wine)
 if(WG_WINE_PROGRAM)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${WG_WINE_PROGRAM})
