@@ -19,4 +19,7 @@ xvfb-run -a -s "-screen 0 800x600x24" ctest --test-dir build --output-on-failure
 # of its counters) instead of the hour, so that both suites fit in CI's time.
 WG_LONG_RUN_MINUTES=10 xvfb-run -a -s "-screen 0 800x600x24" \
   ctest --test-dir build-sanitize --output-on-failure -j1 "${retry[@]}" "$@" || status=1
+
+# The Windows build, cross-compiled with mingw-w64 and tested under Wine.
+./tools/test-windows.sh || status=1
 exit "$status"

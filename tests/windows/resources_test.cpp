@@ -1,0 +1,140 @@
+// The Windows resources as the Win32 API finds them: module, pictures, icon, fonts, manifest and version.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap_decode.h"
+#include "platform/resources.h"
+#include "resources/version.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+constexpr WORD manifestType = 24;  // RT_MANIFEST
+constexpr WORD firstManifest = 1;
+
+Bytes ReadWholeFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return Bytes{std::istreambuf_iterator<char>(file), {}};
+}
+
+// The bytes of a resource of this executable, found and locked as the program will; empty when missing.
+Bytes LockedResource(const char* name, const char* type) {
+  HRSRC found = FindResourceA(nullptr, name, type);
+  if (found == nullptr) return {};
+  HGLOBAL loaded = LoadResource(nullptr, found);
+  const unsigned char* bytes = static_cast<const unsigned char*>(LockResource(loaded));
+  return bytes == nullptr ? Bytes{} : Bytes(bytes, bytes + SizeofResource(nullptr, found));
+}
+
+TEST(WindowsResources, TheModuleIsStoredUnderTheTypeNamedRtRcdata) {
+  const Bytes module = LockedResource("MUSIC", "RT_RCDATA");
+  const Bytes file = ReadWholeFile(WG_SOURCE_DIR "/resources/music.xm");
+  ASSERT_GT(file.size(), 60u);
+  EXPECT_EQ(module, file);
+  // The numeric raw-data type is a different type: the program would not find its music there.
+  EXPECT_EQ(FindResourceA(nullptr, "MUSIC", MAKEINTRESOURCEA(10)), nullptr);
+}
+
+// Every picture loads as a DIB section the size of the file's picture, with the file's pixel rows unchanged.
+TEST(WindowsResources, ThePicturesLoadAsDibSectionsWithTheirOwnPixels) {
+  for (const int number : {100, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124}) {
+    SCOPED_TRACE("bitmap " + std::to_string(number));
+    DecodedBitmap expected{};
+    ASSERT_TRUE(LoadBitmapResource(number, &expected));
+    HBITMAP bitmap = static_cast<HBITMAP>(
+        LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(number), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    ASSERT_NE(bitmap, nullptr);
+    DIBSECTION section{};
+    ASSERT_EQ(GetObjectA(bitmap, sizeof section, &section), int(sizeof section));
+    EXPECT_EQ(section.dsBm.bmWidth, expected.width);
+    EXPECT_EQ(section.dsBm.bmHeight, expected.height);
+    EXPECT_EQ(section.dsBm.bmBitsPixel, expected.bitsPerPixel);
+    ASSERT_EQ(section.dsBm.bmWidthBytes, expected.stride);
+    ASSERT_NE(section.dsBm.bmBits, nullptr);
+    EXPECT_EQ(std::memcmp(section.dsBm.bmBits, expected.bits, size_t(expected.stride) * expected.height), 0);
+    DeleteObject(bitmap);
+  }
+}
+
+// Icon group 101 in the sizes windows ask for (32 and 64 from the drawn bitmaps, the rest from the theme PNGs).
+TEST(WindowsResources, TheIconGroupLoadsAtEachSize) {
+  for (const int size : {16, 32, 48, 64, 256}) {
+    SCOPED_TRACE("icon size " + std::to_string(size));
+    HICON icon = static_cast<HICON>(
+        LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(101), IMAGE_ICON, size, size, 0));
+    ASSERT_NE(icon, nullptr);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(icon, &info));
+    ASSERT_NE(info.hbmColor, nullptr);
+    BITMAP colour{};
+    ASSERT_TRUE(GetObjectA(info.hbmColor, sizeof colour, &colour));
+    EXPECT_EQ(colour.bmWidth, size);
+    EXPECT_EQ(colour.bmHeight, size);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    DestroyIcon(icon);
+  }
+}
+
+TEST(WindowsResources, TheFontsRegisterPrivatelyFromTheirBytes) {
+  for (const char* name : {"LiberationMono-Bold", "LiberationSans-Bold"}) {
+    SCOPED_TRACE(name);
+    const Bytes font = LockedResource(name, "TTF");
+    const ResourceEntry* embedded = FindNamedResource(resourceTypeFont, name);
+    ASSERT_NE(embedded, nullptr);
+    ASSERT_EQ(font, Bytes(embedded->data, embedded->data + embedded->size));
+    DWORD added = 0;
+    HANDLE registered = AddFontMemResourceEx(const_cast<unsigned char*>(font.data()), DWORD(font.size()), nullptr,
+                                             &added);
+    ASSERT_NE(registered, nullptr);
+    EXPECT_EQ(added, 1u);
+    RemoveFontMemResourceEx(registered);
+  }
+}
+
+TEST(WindowsResources, TheManifestNamesTheSupportedWindowsAndDpiAwareness) {
+  const Bytes bytes = LockedResource(MAKEINTRESOURCEA(firstManifest), MAKEINTRESOURCEA(manifestType));
+  const std::string manifest(bytes.begin(), bytes.end());
+  EXPECT_NE(manifest.find("<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>"), std::string::npos);
+  EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor</dpiAwareness>"), std::string::npos);
+  EXPECT_NE(manifest.find("version=\"" WG_VERSION ".0\""), std::string::npos);
+}
+
+// The version information Explorer shows in the file's properties.
+TEST(WindowsResources, TheVersionInformationNamesProductVersionCopyrightAndLicences) {
+  char path[MAX_PATH];
+  ASSERT_GT(GetModuleFileNameA(nullptr, path, sizeof path), 0u);
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeA(path, &ignored);
+  ASSERT_GT(size, 0u);
+  std::vector<char> block(size);
+  ASSERT_TRUE(GetFileVersionInfoA(path, 0, size, block.data()));
+  auto text = [&](const char* key) {
+    char* value = nullptr;
+    UINT length = 0;
+    const std::string query = std::string("\\StringFileInfo\\040904b0\\") + key;
+    return VerQueryValueA(block.data(), query.c_str(), reinterpret_cast<void**>(&value), &length) && length > 0
+               ? std::string(value)
+               : std::string();
+  };
+  EXPECT_EQ(text("ProductName"), "Wintergreet");
+  EXPECT_EQ(text("ProductVersion"), WG_VERSION);
+  EXPECT_EQ(text("LegalCopyright"), WG_COPYRIGHT);
+  EXPECT_NE(text("Comments").find("MIT licence"), std::string::npos);
+  EXPECT_NE(text("Comments").find("Liberation fonts: the SIL Open Font License 1.1"), std::string::npos);
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+  EXPECT_EQ(fixed->dwProductVersionMS, DWORD(WG_VERSION_MAJOR << 16 | WG_VERSION_MINOR));
+  EXPECT_EQ(fixed->dwProductVersionLS, DWORD(WG_VERSION_PATCH << 16));
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Makes the Windows build on Linux in build-windows/: the cross compiler and Wine installed when missing, libxmp
+# (from Debian's own source package) and GoogleTest cross-built once into build-windows/deps/, then the project.
+# Exit code 77: the cross toolchain could not be installed on this machine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=$root/build-windows
+deps=$build/deps
+prefix=$deps/prefix                       # the cross-built libxmp and GoogleTest, headers and static libraries
+toolchain=$root/tools/windows/mingw-w64.cmake
+triplet=x86_64-w64-mingw32
+jobs=${WG_JOBS:-2}
+
+export WINEPREFIX=${WINEPREFIX:-$build/wine-prefix}
+export WINEDEBUG=${WINEDEBUG:--all}
+
+step() { printf '== %s (at %d s)\n' "$*" "$SECONDS"; }
+
+as_root() {
+  if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
+}
+
+# Wine loads the GL and X libraries by name at run time, so no package depends on them: they are named here.
+install_missing() {
+  local packages=(g++-mingw-w64-x86-64-posix wine wine64 cmake make dpkg-dev googletest fonts-liberation2
+                  libgl1 libgl1-mesa-dri libxrandr2 libxrender1 libxi6 libxcursor1 libxinerama1 libxcomposite1
+                  libxxf86vm1)
+  local missing=() package
+  for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+  step "installing ${missing[*]}"
+  if ! as_root apt-get update -qq -o DPkg::Lock::Timeout=600 ||
+     ! as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+         -o DPkg::Lock::Timeout=600 "${missing[@]}"; then
+    echo "build-windows: the cross toolchain could not be installed" >&2
+    exit 77
+  fi
+}
+
+# Debian's libxmp source, the same version as the Linux build links when that is installed, fetched through a
+# list file and state folders of our own: the system's apt configuration and lists stay untouched. apt checks
+# every file against the signed archive index, and dpkg-source checks them again against the .dsc.
+fetch_libxmp_source() {
+  local version=$1 apt_dir=$deps/apt codename
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$deps/src"
+  cat > "$apt_dir/sources.list.d/debian-source.sources" <<EOF
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $codename $codename-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: $codename-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+  local apt_private=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt_dir/sources.list.d"
+                     -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache")
+  # The private folders belong to the user running the build, which apt's download sandbox user cannot write.
+  [[ $(id -u) -ne 0 ]] || apt_private+=(-o APT::Sandbox::User=root)
+  step "fetching libxmp ${version:-(newest)} source"
+  apt-get "${apt_private[@]}" update -qq
+  (cd "$deps/src" && apt-get "${apt_private[@]}" source -qq "libxmp${version:+=$version}")
+}
+
+build_libxmp() {
+  local version
+  version=$(dpkg-query -W -f='${source:Version}' libxmp-dev 2>/dev/null || true)
+  [[ -f $prefix/lib/libxmp.a && $(cat "$deps/libxmp-version" 2>/dev/null) == "$version" ]] && return 0
+  rm -rf "$deps/src"
+  fetch_libxmp_source "$version"
+  local source
+  source=$(find "$deps/src" -mindepth 1 -maxdepth 1 -type d -name 'libxmp-*' | head -n 1)
+  step "building libxmp for Windows (static)"
+  (cd "$source" &&
+   ./configure -q --host=$triplet --prefix="$prefix" --enable-static --disable-shared CC=$triplet-gcc-posix &&
+   make -s -j"$jobs" && make -s install) > "$deps/libxmp-build.log" 2>&1 ||
+    { tail -n 30 "$deps/libxmp-build.log" >&2; exit 1; }
+  echo "$version" > "$deps/libxmp-version"
+}
+
+build_googletest() {
+  [[ -f $prefix/lib/cmake/GTest/GTestConfig.cmake ]] && return 0
+  step "building GoogleTest for Windows"
+  cmake -S /usr/src/googletest -B "$deps/googletest-build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" > /dev/null
+  cmake --build "$deps/googletest-build" -j"$jobs" > /dev/null
+  cmake --install "$deps/googletest-build" > /dev/null
+}
+
+# Wine's configuration for this build only (about 9 s, once). Without a display, Wine would ask to install its
+# .NET and browser engines; those DLLs are switched off for the set-up.
+make_wine_prefix() {
+  [[ -f $WINEPREFIX/system.reg ]] && return 0
+  step "creating the Wine prefix $WINEPREFIX"
+  WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i > /dev/null 2>&1
+  wineserver -w
+}
+
+install_missing
+mkdir -p "$deps"
+build_libxmp
+build_googletest
+make_wine_prefix
+
+# The build runs programs of its own under Wine (the resource and icon tools, test discovery): one server for
+# all, with Wine's services started apart so that they hold none of the build's output open.
+started_server=0
+if wineserver -p 2> /dev/null; then started_server=1; fi
+wineboot > /dev/null 2>&1
+stop_server() {
+  if ((started_server)); then
+    wineserver -k || true
+    wineserver -w
+  fi
+}
+trap stop_server EXIT
+
+step "building the project for Windows"
+cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_FIND_ROOT_PATH="$prefix" > /dev/null
+cmake --build "$build" -j"$jobs"
