@@ -4,10 +4,16 @@
 #include <GL/gl.h>
 
 #include "scene/scene_textures.h"
+#include "scene/turning_angle.h"
 
 float panoramaAngle = 0.0f;
 
 namespace {
+
+constexpr float panoramaStep = 0.05f;
+// 2^14 degrees lies past the 10,800 of a first hour at 60 frames a second, which therefore turns exactly as the
+// plain sum does; below it the float's spacing (2^-10 at most) keeps each 0.05 step within 0.4 % of itself.
+constexpr float panoramaAngleBound = 16384.0f;
 
 struct WallCorner {
   float s, t;
@@ -38,7 +44,7 @@ void DrawPanoramaBox() {
   glPushMatrix();
   glTranslatef(0.0f, 0.0f, -1.0f);
   glRotatef(-panoramaAngle, 0.0f, 1.0f, 0.0f);  // this frame's angle, before the step
-  panoramaAngle += 0.05f;
+  panoramaAngle = NextPanoramaAngle(panoramaAngle);
   for (const Wall& wall : walls) {
     glBindTexture(GL_TEXTURE_2D, SceneTextures[wall.slot]);
     // Decal: the walls keep their own colours whatever colour an earlier layer left current.
@@ -58,3 +64,5 @@ void DrawPanoramaBox() {
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   glEnable(GL_DEPTH_TEST);
 }
+
+float NextPanoramaAngle(float angle) { return TurnAngle(angle, panoramaStep, panoramaAngleBound); }

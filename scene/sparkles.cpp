@@ -5,6 +5,7 @@
 
 #include "scene/random_range.h"
 #include "scene/scene_textures.h"
+#include "scene/turning_angle.h"
 
 Sparkle Sparkles[sparkleCount];
 float sparkleSpin = 0.0f;
@@ -15,6 +16,9 @@ constexpr float startMaxDrift = 0.25f;
 constexpr float respawnMaxDrift = 0.3f;  // later generations may stream out faster than the first
 constexpr float lifeStep = 0.005f;
 constexpr float spinStep = 2.0f;
+// 2^20 degrees lies past the 864,000 of a first hour at 60 frames a second with the billboard drawn twice in
+// every frame, which therefore spins exactly as the plain sum does; below 2^24 every step of 2 is exact.
+constexpr float spinBound = 1048576.0f;
 constexpr float fountainScale = 0.3f;
 constexpr float sparkleHalfSize = 1.1f;
 constexpr float starUpTo = 1.0f;  // shapeChoice from 0 to 2: the star takes 1.0 itself
@@ -59,7 +63,7 @@ void FadeSparkleColour(const Sparkle& sparkle, float colour[3]) {
 
 void DrawSparkleFountain(float x, float y, float z) {
   UpdateSparkles();
-  sparkleSpin = sparkleSpin + spinStep;  // before drawing: the first call already shows a turn of 2 degrees
+  sparkleSpin = NextSparkleSpin(sparkleSpin);  // before drawing: the first call already shows a turn of 2 degrees
 
   glPushMatrix();
   glTranslatef(x, y, z);
@@ -94,3 +98,5 @@ void DrawSparkleFountain(float x, float y, float z) {
   glDisable(GL_BLEND);
   glColor3f(1.0f, 1.0f, 1.0f);
 }
+
+float NextSparkleSpin(float spin) { return TurnAngle(spin, spinStep, spinBound); }

@@ -16,11 +16,13 @@ struct Sparkle {
 inline constexpr int sparkleCount = 100;
 
 extern Sparkle Sparkles[sparkleCount];
-extern float sparkleSpin;  // degrees, shared by all sparkles; never wrapped
+extern float sparkleSpin;  // degrees, shared by all sparkles; whole turns taken off after hours
 
 void InitSparkles();  // after the generator has been seeded: 900 draws
 void UpdateSparkles();
 // One step and one drawing of the whole cloud around the anchor point.
 void DrawSparkleFountain(float x, float y, float z);
+// The spin one step of the fountain after `spin`.
+float NextSparkleSpin(float spin);
 // The colour a sparkle is drawn with: base minus life, channels at or below 0 made 0, above 1 kept.
 void FadeSparkleColour(const Sparkle& sparkle, float colour[3]);
