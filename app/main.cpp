@@ -2,12 +2,15 @@
 #include <cstdio>
 
 #include "app/shell.h"
+#include "platform/gl_surface.h"
 #include "platform/window_system.h"
 
 int main() {
   // The command line is not read: every setting is a constant and the launcher asks for the rest.
   if (!StartWindowSystem()) return 1;
+  StartGLDriverPreload();  // the launcher's time with the user hides the loading of the GL driver
   const int exitCode = RunProgram(nullptr);
+  StopGLDriverPreload();
   StopWindowSystem();
   return exitCode;
 }

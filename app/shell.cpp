@@ -4,8 +4,11 @@
 #include <cstring>
 
 #include "app/display_window.h"
+#include "app/frame_pacing.h"
 #include "launcher/launcher.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/gl_surface.h"
 #include "platform/window_system.h"
 #include "scene/greeting.h"
 #include "scene/scene_host.h"
@@ -34,17 +37,25 @@ void ApplyLauncherChoice(DisplayWindow* record, int choice) {
 }
 
 void RunFrameLoop(DisplayWindow* record) {
+  // Every animation moves one fixed step a frame and was tuned for 60 frames a second: where the display
+  // would take frames faster (or as fast as they are drawn), the loop spaces them itself.
+  FramePacer pacer{};
+  StartFramePacer(&pacer, NeedsFramePacing(ReadSwapPacing(record->deviceContext)), ReadPreciseClock());
   for (;;) {
     WindowMessage message{};
     if (PeekWindowMessage(record->window, &message)) {
       if (message.message == WM_QUIT) return;
       DispatchWindowMessage(&message);  // no key translation: the scene reads the key table
-    } else if (record->visible) {
+    } else if (!record->visible) {
+      WaitWindowMessage();
+    } else if (ReadPreciseClock() < NextFrameMoment(&pacer)) {
+      // Too early for the next frame: sleep until it is due, then take what arrived meanwhile before drawing.
+      SleepUntilPreciseClock(NextFrameMoment(&pacer));
+    } else {
       UpdateScene();
       DrawScene();
       SwapSurfaceBuffers(record->deviceContext);
-    } else {
-      WaitWindowMessage();
+      CountPacedFrame(&pacer, ReadPreciseClock());
     }
   }
 }

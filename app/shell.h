@@ -17,5 +17,6 @@ void ApplyLauncherChoice(DisplayWindow* record, int choice);
 // The main function's work: launcher, display class, outer loop and frame loop. Returns the exit code.
 int RunProgram(void* instance);
 
-// The frame loop of one pass: messages first, a frame whenever none is waiting; ends on WM_QUIT.
+// The frame loop of one pass: messages first, a frame whenever none is waiting (at most 60 a second where the
+// display would go faster); ends on WM_QUIT.
 void RunFrameLoop(DisplayWindow* record);

@@ -1,4 +1,4 @@
-// The setup launcher's run: skin, window, a message loop that never blocks, and the choice it ends with.
+// The setup launcher's run: skin, window, a message loop that waits for each message, and the choice it ends with.
 #include "launcher/launcher.h"
 
 #include "launcher/launcher_layout.h"
@@ -19,11 +19,15 @@ void ReleaseSkin() {
   skinDC = nullptr;
 }
 
-// Polls on purpose: the launcher keeps the processor busy rather than wait for the next message.
+// Waits for each next message: nothing on the screen changes between messages, so looking again at once would
+// only keep a processor busy for as long as the window is shown.
 void RunLauncherLoop() {
   for (;;) {
     WindowMessage message{};
-    if (!PeekWindowMessage(nullptr, &message)) continue;
+    if (!PeekWindowMessage(nullptr, &message)) {
+      WaitWindowMessage();
+      continue;
+    }
     if (message.message == WM_QUIT) return;
     DispatchWindowMessage(&message);  // no character messages exist here: nothing to translate
   }

@@ -13,6 +13,12 @@ struct CalendarDate {
 // Today's date in UTC.
 CalendarDate ReadUtcDate();
 
+// A monotonic clock in nanoseconds for spacing frames: finer than the tick count and never simulated, so that
+// frames keep their real spacing whatever time the scene is told.
+uint64_t ReadPreciseClock();
+// Sleeps until the precise clock reads `moment`; returns at once when that moment has passed.
+void SleepUntilPreciseClock(uint64_t moment);
+
 // The simulated clock: once set, ReadTickCount and ReadUtcDate return these values until UseSystemClock.
 // Tests run the program on it, and the recorder draws every frame at an exact tick with it.
 void SetSimulatedTickCount(uint32_t tick);

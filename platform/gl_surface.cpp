@@ -39,7 +39,7 @@ int MakeGLContextCurrent(PlatformWindow* surface, GLContextHandle context) {
   if (GetWindowSurface(surface) == nullptr) return 0;
   if (SDL_GL_MakeCurrent(surface->sdl, context) != 0) return 0;
   // One swap per display refresh keeps the per-frame animation at the display's pace; where the driver
-  // refuses (Xvfb does), frames simply run unpaced.
+  // refuses (Xvfb does), the frame loop spaces the frames itself (ReadSwapPacing tells it).
   if (context != nullptr) SDL_GL_SetSwapInterval(1);
   return 1;
 }

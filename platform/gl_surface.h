@@ -22,3 +22,17 @@ GLContextHandle CreateGLContext(PlatformWindow* surface);
 int MakeGLContextCurrent(PlatformWindow* surface, GLContextHandle context);
 void DeleteGLContext(GLContextHandle context);
 void SwapSurfaceBuffers(PlatformWindow* surface);
+
+// How the display paces buffer swaps on the surface, read while its context is current.
+struct SwapPacing {
+  int swapInterval;  // the swap interval the driver accepted: 0 when it refused and swaps return at once
+  int refreshRate;   // the refresh rate of the window's display in Hz; 0 when the display does not say
+};
+SwapPacing ReadSwapPacing(PlatformWindow* surface);
+
+// Loads the OpenGL driver on a thread of its own with a display connection of its own, so that the first
+// window with an OpenGL surface is made without waiting for it; called once, early, by the main thread.
+// Nothing depends on it: where it cannot load the driver, the window loads it itself.
+void StartGLDriverPreload();
+// Waits for that thread and closes its connection; called once by the main thread before the window system stops.
+void StopGLDriverPreload();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/event_wait.h"
 #include "platform/icon.h"
 #include "platform/key_codes.h"
 #include "platform/window_internal.h"
@@ -294,7 +295,7 @@ int PeekWindowMessage(PlatformWindow* filter, WindowMessage* message) {
 
 void WaitWindowMessage() {
   if (postedSinceLastPeek) return;
-  SDL_WaitEvent(nullptr);
+  WaitForSystemEvent(windows.empty() ? nullptr : windows.front()->sdl);
 }
 
 intptr_t DispatchWindowMessage(const WindowMessage* message) {

@@ -46,7 +46,7 @@ void ReadWindowPlacement(PlatformWindow* window, int* x, int* y, int* clientWidt
 // The message queue.
 // Takes the oldest waiting message for that window (null: any message, thread ones included), without waiting.
 int PeekWindowMessage(PlatformWindow* filter, WindowMessage* message);
-// Blocks until a message arrives that was not there at the last peek.
+// Blocks until a message arrives that was not there at the last peek (or returns a little early: peek again).
 void WaitWindowMessage();
 intptr_t DispatchWindowMessage(const WindowMessage* message);
 intptr_t SendWindowMessage(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam);

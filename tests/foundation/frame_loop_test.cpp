@@ -1,10 +1,14 @@
-// The frame loop: a minimised window draws nothing and waits instead of spinning; restoring resumes frames.
+// The frame loop: a minimised window draws nothing and waits instead of spinning; restoring resumes frames;
+// where swaps return at once the loop spaces the frames itself.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <ctime>
 
+#include "app/frame_pacing.h"
 #include "app/shell.h"
+#include "platform/clock.h"
+#include "platform/gl_surface.h"
 #include "platform/window_system.h"
 #include "scene/frame_rate.h"
 #include "scene/scene_host.h"
@@ -75,4 +79,18 @@ TEST_F(FrameLoop, NoFrameAfterEscape) {
   RunFrameLoop(&harness.record);  // the frame that saw Escape completes, and it is the last
   EXPECT_EQ(frameRate.frameCount, framesBefore + 1);
   EXPECT_EQ(keepRunning, 0);
+}
+
+// Xvfb refuses the swap interval, so swaps return at once: the loop itself must keep to 60 frames a second.
+TEST_F(FrameLoop, SpacesFramesWhereSwapsReturnAtOnce) {
+  ASSERT_EQ(NeedsFramePacing(ReadSwapPacing(harness.record.deviceContext)), 1);
+  const uint64_t framesBefore = frameRate.frameCount;
+  const uint64_t startedAt = ReadPreciseClock();
+  SDL_AddTimer(1000, AskToStop, nullptr);
+  RunFrameLoop(&harness.record);
+  const double seconds = double(ReadPreciseClock() - startedAt) / 1e9;
+  const double frames = double(frameRate.frameCount - framesBefore);
+  // Never faster than 60 a second (the first frame comes at once); a busy machine can only make it slower.
+  EXPECT_LE(frames, seconds * 60 + 1);
+  EXPECT_GE(frames, seconds * 60 * 0.5) << "frames far fewer than the machine can draw";
 }

@@ -1,0 +1,33 @@
+// Waiting for the window system's next event without SDL's own wait. SDL 2.26 wakes its wait by sending a message
+// to a window through a second X connection; when that window is destroyed before X delivers it (a launcher
+// that closes on the key that woke it), X reports an error on that connection, and Xlib's default handler ends
+// the program when the error is read, thousands of wake-ups later.
+#include "platform/event_wait.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <poll.h>
+
+namespace {
+// Long enough to cost nothing while idle, short enough that an event from outside the connection is not left
+// waiting noticeably.
+constexpr int waitSliceMilliseconds = 100;
+}  // namespace
+
+void WaitForSystemEvent(SDL_Window* anyWindow) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (anyWindow != nullptr && SDL_GetWindowWMInfo(anyWindow, &info) && info.subsystem == SDL_SYSWM_X11) {
+    Display* display = info.info.x11.display;
+    // Events Xlib has already read wait in its own queue, where the connection no longer shows them.
+    if (XPending(display) > 0) return;
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    poll(&connection, 1, waitSliceMilliseconds);
+    return;
+  }
+#else
+  (void)anyWindow;
+#endif
+  SDL_WaitEventTimeout(nullptr, waitSliceMilliseconds);
+}

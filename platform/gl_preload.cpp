@@ -1,0 +1,48 @@
+// Loading the OpenGL driver early, on a thread and an X connection of its own, while the program waits for
+// its user: the first window with an OpenGL surface then finds the driver's libraries already in memory.
+#include <GL/glx.h>
+#include <SDL.h>
+#include <X11/Xlib.h>
+
+#include <cstring>
+#include <system_error>
+#include <thread>
+
+#include "platform/gl_surface.h"
+
+namespace {
+
+std::thread preloadThread;
+// Kept open until the program ends: closing it would unload the driver, if SDL had not loaded it yet.
+Display* preloadDisplay = nullptr;
+
+// Touches nothing of SDL's. Xlib is safe to use from two threads on two connections (libX11 1.8 and later
+// give every connection its own lock), and GLX keeps its state per connection.
+void PreloadDriver() {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return;
+  int errorBase = 0, eventBase = 0;
+  // Asking what the screen's GLX can do makes GLX load the driver for that screen.
+  if (glXQueryExtension(display, &errorBase, &eventBase)) glXQueryExtensionsString(display, DefaultScreen(display));
+  preloadDisplay = display;
+}
+
+}  // namespace
+
+void StartGLDriverPreload() {
+  // SDL draws OpenGL through GLX only on X; elsewhere the window loads its driver itself.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || std::strcmp(driver, "x11") != 0 || preloadThread.joinable()) return;
+  try {
+    preloadThread = std::thread(PreloadDriver);
+  } catch (const std::system_error&) {
+    // No thread to spare: the display window loads the driver when it is made, as it always could.
+  }
+}
+
+void StopGLDriverPreload() {
+  if (!preloadThread.joinable()) return;
+  preloadThread.join();
+  if (preloadDisplay != nullptr) XCloseDisplay(preloadDisplay);
+  preloadDisplay = nullptr;
+}
