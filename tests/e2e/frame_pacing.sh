@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The real program where swaps return at once (Xvfb refuses the swap interval): 60 frames a second, so the
+# opening crossing's 400 frames take 6.67 s and the frame-rate overlay reads 59 to 61. Times come from the
+# preloaded frame probe, on the clock the program spaces its frames by; a machine too busy to draw a frame in
+# time makes the figures lower, never higher.
+source "$(dirname "$0")/lib.sh"
+binary=$1
+probe=$2
+log="$work_dir/frames.log"
+
+start_display 800 600
+start_app env LD_PRELOAD="$probe" WG_FRAME_LOG="$log" "$binary"
+pass_launcher
+wait_for 10 window_id ".: Merry Christmas and Happy New Year from Tovik :." || fail "no display window"
+scene_started() { grep -q '^music ' "$log"; }
+wait_for 10 scene_started || fail "the scene never began"
+first=$(awk '/^music /{print $2 + 1; exit}' "$log")   # the swap of the scene's first frame
+
+swaps_past() { (($(awk '/^swap /{n = $2} END{print n + 0}' "$log") >= $1)); }
+# 10 s of the scene at 60 frames a second, with room for a loaded machine.
+wait_for 30 swaps_past $((first + 600)) || fail "fewer than 600 frames in 30 s of the scene"
+press f
+overlay_seen() { (($(grep -c '^overlay ' "$log") >= 200)); }
+wait_for 20 overlay_seen || fail "the frame-rate overlay was not drawn after F"
+press Escape
+wait_exit 10
+[[ "$exit_code" == 0 ]] || fail "Escape ended with code $exit_code"
+
+# swap_time N: when frame N was swapped, in seconds.
+swap_time() { awk -v n="$1" '/^swap /{if ($2 == n) {printf "%.6f\n", $3 / 1e9; exit}}' "$log"; }
+start=$(swap_time "$first")
+crossing=$(awk -v a="$start" -v b="$(swap_time $((first + 400)))" 'BEGIN{printf "%.3f", b - a}')
+rate=$(awk -v a="$start" -v b="$(swap_time $((first + 600)))" 'BEGIN{printf "%.2f", 600 / (b - a)}')
+# The overlay's readings from the second window after F on: the first shows a window partly before the press.
+readings=$(awk '/^overlay /{print $2}' "$log" | uniq | tail -n +2 | sort -n | uniq | tr '\n' ' ')
+echo "opening crossing: 400 frames in $crossing s; $rate frames per second over 600 frames;" \
+  "overlay readings: $readings; load average $(cut -d' ' -f1 /proc/loadavg)"
+awk -v c="$crossing" 'BEGIN{exit !(c >= 6.4667 && c <= 6.8667)}' || fail "the crossing took $crossing s, not 6.67 s ± 3 %"
+awk -v r="$rate" 'BEGIN{exit !(r >= 59 && r <= 61)}' || fail "$rate frames per second, not 60 ± 1"
+[[ -n "$readings" ]] || fail "no overlay reading after its first"
+for reading in $readings; do
+  ((reading >= 59 && reading <= 61)) || fail "the overlay read $reading"
+done
+echo "frame pacing: ok"

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The launcher left alone for 10 s waits for its next message: the whole process uses at most 2 % of a core,
+# counted by the scheduler (/proc/<pid>/task/*/schedstat, nanoseconds on the CPU). It still answers the pointer
+# at once afterwards: Run turns red under it.
+source "$(dirname "$0")/launcher_lib.sh"
+binary=$1
+
+# CPU seconds of every thread of the program so far.
+cpu_seconds() {
+  cat /proc/"$app_pid"/task/*/schedstat 2>/dev/null | awk '{sum += $1} END{printf "%.6f\n", sum / 1e9}'
+}
+
+start_display 800 600
+xdotool mousemove 0 0
+start_app "$binary"
+find_launcher
+wait_for 10 red_in "$fullscreen_label" || fail "the launcher was never painted"
+before=$(cpu_seconds)
+started=$(milliseconds)
+sleep 10  # the stretch measured, not a wait for anything
+after=$(cpu_seconds)
+elapsed=$(($(milliseconds) - started))
+share=$(awk -v a="$before" -v b="$after" -v ms="$elapsed" 'BEGIN{printf "%.2f", (b - a) * 100000 / ms}')
+echo "launcher shown for $elapsed ms: $share % of a core (load average $(cut -d' ' -f1 /proc/loadavg))"
+awk -v s="$share" 'BEGIN{exit !(s <= 2)}' || fail "the idle launcher used $share % of a core"
+
+point_at 80 128
+wait_for 5 red_in "$run_label" || fail "Run did not turn red under the pointer after the idle stretch"
+xdotool key Escape
+wait_exit 10
+[[ "$exit_code" == 0 ]] || fail "Escape ended with code $exit_code"
+echo "launcher idle: ok"
