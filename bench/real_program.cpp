@@ -94,6 +94,18 @@ ThreadTimes ReadThreadTimes(pid_t pid) {
   return times;
 }
 
+// CPU seconds of the whole process so far, threads that have ended included (/proc/<pid>/stat, clock ticks).
+double ReadProcessCpuSeconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  double ticks = 0;
+  for (int index = 3; fields >> field && index <= 15; ++index)
+    if (index == 14 || index == 15) ticks += std::atof(field.c_str());  // utime, stime
+  return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
 struct Stopped {
   int status = -1;
   long peakKilobytes = 0;
@@ -154,7 +166,7 @@ int RunRealProgram(const BenchOptions& options) {
   }
   const std::string logPath = "/tmp/wg-bench-probe-" + std::to_string(getpid()) + ".log";
   std::vector<StartSample> samples;
-  double runCpuShare = -1, idleCpuShare = -1, idleMixerShare = -1, framesPerSecond = -1;
+  double runCpuShare = -1, idleCpuShare = -1, idleMixerShare = -1, framesPerSecond = -1, launcherCpuShare = -1;
   double runWindow[2] = {0, 0};  // ms since the launch: the stretch of the long run that was measured
   std::string idleThreads, runThreads;
   Stopped longRun;
@@ -164,6 +176,14 @@ int RunRealProgram(const BenchOptions& options) {
     const double launched = NowMilliseconds();
     const pid_t pid = StartProgram(options, logPath);
     const bool painted = WaitForEvent(logPath, "launcher-painted", 10000);
+    if (painted && start == 0) {
+      // The launcher left alone, as while a person reads it. The GL driver loads early in this stretch, on a
+      // thread that has ended before it is over: the process's own count keeps that thread's time.
+      const double before = ReadProcessCpuSeconds(pid);
+      const double idleStart = NowMilliseconds();
+      std::this_thread::sleep_for(std::chrono::duration<double>(options.idleSeconds));
+      launcherCpuShare = (ReadProcessCpuSeconds(pid) - before) / ((NowMilliseconds() - idleStart) / 1000);
+    }
     const bool clicked = painted && ChooseWindowedAndRun();
     const bool drawn = clicked && WaitForEvent(logPath, "first-frame-swapped", 10000);
     if (!drawn) {
@@ -175,7 +195,7 @@ int RunRealProgram(const BenchOptions& options) {
     if (start == 0) {
       // The long run: frames flat out with the music, then minimised. It is measured from the end of the
       // opening delay, when the scene and the music have begun.
-      const double sceneBegins = launched + openingDelayMs + 500;
+      const double sceneBegins = std::max(launched + openingDelayMs, NowMilliseconds()) + 500;
       if (NowMilliseconds() < sceneBegins)
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(sceneBegins - NowMilliseconds()));
       const double runFrom = NowMilliseconds() - launched;
@@ -231,6 +251,9 @@ int RunRealProgram(const BenchOptions& options) {
            Milliseconds(median(&StartSample::paint)), "SDL video up " + Milliseconds(median(&StartSample::video)),
            Ratio(median(&StartSample::paint), median(&StartSample::video)), "<= 60 ms");
   PrintRow("Start-up", "  of it: shared libraries loaded before main", Milliseconds(median(&StartSample::libraries)));
+  PrintRow("Idle", "CPU while the launcher waits for the user (" + Fixed(options.idleSeconds, 0) +
+                       " s after its first paint, nothing moved; the GL driver loads early in it)",
+           Fixed(launcherCpuShare * 100, 2) + "% of a core", "", "", "<= 2 %");
   const StartupFloor floor = MeasureStartupFloor();
   PrintRow("Start-up", "Run (display window asked for) to the first frame swapped (" + count + ")",
            Milliseconds(median(&StartSample::frame)),
@@ -246,9 +269,10 @@ int RunRealProgram(const BenchOptions& options) {
            Megabytes(double(longRun.peakKilobytes) * 1024),
            floor.ok ? "context + ten textures " + Megabytes(floor.texturesPeakBytes) : "-",
            floor.ok ? Ratio(double(longRun.peakKilobytes) * 1024, floor.texturesPeakBytes) : "-");
-  PrintRow("Frame", "real program, windowed, music playing: frames per second over " + Fixed(options.runSeconds, 0) +
+  PrintRow("Frame", "real program, windowed, music playing, frames spaced by the program (Xvfb refuses the swap "
+           "interval): frames per second over " + Fixed(options.runSeconds, 0) +
            " s after the opening delay, CPU of the process (by thread:" + runThreads + ")",
-           Fixed(framesPerSecond, 0) + " fps, " + Fixed(runCpuShare * 100, 0) + "% CPU");
+           Fixed(framesPerSecond, 1) + " fps, " + Fixed(runCpuShare * 100, 0) + "% CPU", "", "", "60 +- 1 fps");
   PrintRow("Idle", "CPU while the display window is minimised (" + Fixed(options.idleSeconds, 0) + " s; by thread:" +
                        idleThreads + ")",
            Fixed(idleCpuShare * 100, 2) + "% of a core", "the mixing thread " + Fixed(idleMixerShare * 100, 2) + "%",

@@ -8,10 +8,12 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/gl_preload_internal.h"
 #include "platform/gl_surface.h"
 
 namespace {
 
+bool preloadWanted = false;
 std::thread preloadThread;
 // Kept open until the program ends: closing it would unload the driver, if SDL had not loaded it yet.
 Display* preloadDisplay = nullptr;
@@ -32,7 +34,13 @@ void PreloadDriver() {
 void StartGLDriverPreload() {
   // SDL draws OpenGL through GLX only on X; elsewhere the window loads its driver itself.
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver == nullptr || std::strcmp(driver, "x11") != 0 || preloadThread.joinable()) return;
+  preloadWanted = driver != nullptr && std::strcmp(driver, "x11") == 0;
+}
+
+// Not before the first paint: the loading would otherwise take processor time from the launcher's first picture.
+void StartWantedGLDriverPreload() {
+  if (!preloadWanted) return;
+  preloadWanted = false;
   try {
     preloadThread = std::thread(PreloadDriver);
   } catch (const std::system_error&) {
@@ -41,6 +49,7 @@ void StartGLDriverPreload() {
 }
 
 void StopGLDriverPreload() {
+  preloadWanted = false;
   if (!preloadThread.joinable()) return;
   preloadThread.join();
   if (preloadDisplay != nullptr) XCloseDisplay(preloadDisplay);

@@ -30,9 +30,10 @@ struct SwapPacing {
 };
 SwapPacing ReadSwapPacing(PlatformWindow* surface);
 
-// Loads the OpenGL driver on a thread of its own with a display connection of its own, so that the first
-// window with an OpenGL surface is made without waiting for it; called once, early, by the main thread.
-// Nothing depends on it: where it cannot load the driver, the window loads it itself.
+// Asks for the OpenGL driver to be loaded on a thread of its own, with a display connection of its own, once the
+// first window has been painted (the launcher, waiting for its user): the first window with an OpenGL surface is
+// then made without loading it. Called once, early, by the main thread. Nothing
+// depends on it: where the driver was not loaded early, the window loads it itself.
 void StartGLDriverPreload();
 // Waits for that thread and closes its connection; called once by the main thread before the window system stops.
 void StopGLDriverPreload();

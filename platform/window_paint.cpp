@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/fonts.h"
+#include "platform/gl_preload_internal.h"
 #include "platform/memory_bitmap_internal.h"
 #include "platform/window_internal.h"
 #include "platform/window_system.h"
@@ -136,4 +137,5 @@ void EndWindowPaint(PaintContext* paint) {
     SDL_UpdateWindowSurfaceRects(paint->window->sdl, paint->invalid.data(), int(paint->invalid.size()));
   SDL_FreeSurface(paint->canvas);
   delete paint;
+  StartWantedGLDriverPreload();  // the first picture is on the screen: the GL driver may load beside the rest
 }

@@ -8,8 +8,11 @@ binary=$1
 probe=$2
 log="$work_dir/frames.log"
 
+# A sanitizer build's runtime must come first of all the libraries a program loads.
+runtime=$(ldd "$binary" | awk '/libasan|libubsan/ {printf "%s ", $3}')
+
 start_display 800 600
-start_app env LD_PRELOAD="$probe" WG_FRAME_LOG="$log" "$binary"
+start_app env LD_PRELOAD="$runtime$probe" WG_FRAME_LOG="$log" "$binary"
 pass_launcher
 wait_for 10 window_id ".: Merry Christmas and Happy New Year from Tovik :." || fail "no display window"
 scene_started() { grep -q '^music ' "$log"; }

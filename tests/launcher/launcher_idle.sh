@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The launcher left alone for 10 s waits for its next message: the whole process uses at most 2 % of a core,
-# counted by the scheduler (/proc/<pid>/task/*/schedstat, nanoseconds on the CPU). It still answers the pointer
-# at once afterwards: Run turns red under it.
+# from /proc/<pid>/stat (user and system time of every thread, those that have ended included: the GL driver
+# loads on a thread of its own in this stretch). It still answers the pointer afterwards: Run turns red under it.
 source "$(dirname "$0")/launcher_lib.sh"
 binary=$1
 
-# CPU seconds of every thread of the program so far.
+# CPU seconds of the whole program so far.
 cpu_seconds() {
-  cat /proc/"$app_pid"/task/*/schedstat 2>/dev/null | awk '{sum += $1} END{printf "%.6f\n", sum / 1e9}'
+  awk -v hz="$(getconf CLK_TCK)" '{sub(/.*\) /, ""); printf "%.2f\n", ($12 + $13) / hz}' /proc/"$app_pid"/stat
 }
 
 start_display 800 600
