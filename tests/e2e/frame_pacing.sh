@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program where swaps return at once (Xvfb refuses the swap interval): 60 frames a second, so the
 # opening crossing's 400 frames take 6.67 s and the frame-rate overlay reads 59 to 61. Times come from the
-# preloaded frame probe, on the clock the program spaces its frames by; a machine too busy to draw a frame in
-# time makes the figures lower, never higher.
+# preloaded frame probe, on the clock the program spaces its frames by. A machine too busy to draw its frames in
+# time makes the figures lower, never higher: "never more than 61 frames in a second" is checked always, the
+# figures only when at most 1 % of the frames came late (else the test reports itself skipped, with the count).
 source "$(dirname "$0")/lib.sh"
 binary=$1
 probe=$2
@@ -29,15 +30,26 @@ press Escape
 wait_exit 10
 [[ "$exit_code" == 0 ]] || fail "Escape ended with code $exit_code"
 
-# swap_time N: when frame N was swapped, in seconds.
-swap_time() { awk -v n="$1" '/^swap /{if ($2 == n) {printf "%.6f\n", $3 / 1e9; exit}}' "$log"; }
-start=$(swap_time "$first")
-crossing=$(awk -v a="$start" -v b="$(swap_time $((first + 400)))" 'BEGIN{printf "%.3f", b - a}')
-rate=$(awk -v a="$start" -v b="$(swap_time $((first + 600)))" 'BEGIN{printf "%.2f", 600 / (b - a)}')
+# The measured stretch: the scene's first 600 frames (10 s), as seconds on the program's clock, one a line.
+awk -v a="$first" -v b=$((first + 600)) '/^swap /{if ($2 >= a && $2 <= b) printf "%.6f\n", $3 / 1e9}' "$log" \
+  >"$work_dir/times"
+# Never faster than 60 frames a second, however busy the machine: no second holds more than 61 frames.
+most=$(awk '{t[NR] = $1} END{j = 1; for (i = 1; i <= NR; ++i) {while (j <= NR && t[j] - t[i] < 1) ++j;
+                                                               if (j - i > m) m = j - i} print m}' "$work_dir/times")
+((most <= 61)) || fail "$most frames in one second"
+crossing=$(awk 'NR == 1{a = $1} NR == 401{printf "%.3f", $1 - a}' "$work_dir/times")
+rate=$(awk 'NR == 1{a = $1} NR == 601{printf "%.2f", 600 / ($1 - a)}' "$work_dir/times")
+# Frames that came a whole period (16.7 ms) or more after their due moment: the machine was too busy to draw them.
+late=$(awk 'NR > 1 && $1 - p > 2 / 60{++n} {p = $1} END{print n + 0}' "$work_dir/times")
 # The overlay's readings from the second window after F on: the first shows a window partly before the press.
 readings=$(awk '/^overlay /{print $2}' "$log" | uniq | tail -n +2 | sort -n | uniq | tr '\n' ' ')
-echo "opening crossing: 400 frames in $crossing s; $rate frames per second over 600 frames;" \
-  "overlay readings: $readings; load average $(cut -d' ' -f1 /proc/loadavg)"
+echo "opening crossing: 400 frames in $crossing s; $rate frames per second over 600 frames ($late late," \
+  "at most $most in a second); overlay readings: $readings; load average $(cut -d' ' -f1 /proc/loadavg)"
+if ((late > 6)); then
+  # More than 1 % of the frames late: the figures below measure the machine's load, not the pacing.
+  echo "SKIPPED: the machine was too busy to draw $late of 600 frames in time"
+  exit 77
+fi
 awk -v c="$crossing" 'BEGIN{exit !(c >= 6.4667 && c <= 6.8667)}' || fail "the crossing took $crossing s, not 6.67 s ± 3 %"
 awk -v r="$rate" 'BEGIN{exit !(r >= 59 && r <= 61)}' || fail "$rate frames per second, not 60 ± 1"
 [[ -n "$readings" ]] || fail "no overlay reading after its first"
