@@ -183,6 +183,9 @@ int RunRealProgram(const BenchOptions& options) {
       const double idleStart = NowMilliseconds();
       std::this_thread::sleep_for(std::chrono::duration<double>(options.idleSeconds));
       launcherCpuShare = (ReadProcessCpuSeconds(pid) - before) / ((NowMilliseconds() - idleStart) / 1000);
+    } else if (painted) {
+      // A person looks at the launcher for a moment before pressing Run; no one can in less than a second.
+      std::this_thread::sleep_for(std::chrono::seconds(1));
     }
     const bool clicked = painted && ChooseWindowedAndRun();
     const bool drawn = clicked && WaitForEvent(logPath, "first-frame-swapped", 10000);

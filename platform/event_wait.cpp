@@ -15,6 +15,8 @@ constexpr int waitSliceMilliseconds = 100;
 }  // namespace
 
 void WaitForSystemEvent(SDL_Window* anyWindow) {
+  // SDL queues some events of its own accord (a window shown, exposed or resized), with nothing on the connection.
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
 #if defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
