@@ -2,7 +2,7 @@
 # The real program where swaps return at once (Xvfb refuses the swap interval): 60 frames a second, so the
 # opening crossing's 400 frames take 6.67 s and the frame-rate overlay reads 59 to 61. Times come from the
 # preloaded frame probe, on the clock the program spaces its frames by. A machine too busy to draw its frames in
-# time makes the figures lower, never higher: "never more than 61 frames in a second" is checked always, the
+# time makes the figures lower, never higher: "never more than 62 swaps in a second" is checked always, the
 # figures only when at most 1 % of the frames came late (else the test reports itself skipped, with the count).
 source "$(dirname "$0")/lib.sh"
 binary=$1
@@ -33,10 +33,12 @@ wait_exit 10
 # The measured stretch: the scene's first 600 frames (10 s), as seconds on the program's clock, one a line.
 awk -v a="$first" -v b=$((first + 600)) '/^swap /{if ($2 >= a && $2 <= b) printf "%.6f\n", $3 / 1e9}' "$log" \
   >"$work_dir/times"
-# Never faster than 60 frames a second, however busy the machine: no second holds more than 61 frames.
+# Never faster than 60 frames a second, however busy the machine: no second holds more than 62 swaps (a frame
+# starts no sooner than it is due, but a slow frame's swap can come up to two periods after its start, and the
+# frames after it then catch up with the schedule).
 most=$(awk '{t[NR] = $1} END{j = 1; for (i = 1; i <= NR; ++i) {while (j <= NR && t[j] - t[i] < 1) ++j;
                                                                if (j - i > m) m = j - i} print m}' "$work_dir/times")
-((most <= 61)) || fail "$most frames in one second"
+((most <= 62)) || fail "$most frames in one second"
 crossing=$(awk 'NR == 1{a = $1} NR == 401{printf "%.3f", $1 - a}' "$work_dir/times")
 rate=$(awk 'NR == 1{a = $1} NR == 601{printf "%.2f", 600 / ($1 - a)}' "$work_dir/times")
 # Frames that came a whole period (16.7 ms) or more after their due moment: the machine was too busy to draw them.
