@@ -48,10 +48,15 @@ void StartWantedGLDriverPreload() {
   }
 }
 
-void StopGLDriverPreload() {
+// Mesa sets parts of its renderer up once per process without a lock (LLVM's start among them): the early
+// loading must be over before the main thread sets GL up for a window of its own.
+void AwaitGLDriverPreload() {
   preloadWanted = false;
-  if (!preloadThread.joinable()) return;
-  preloadThread.join();
+  if (preloadThread.joinable()) preloadThread.join();
+}
+
+void StopGLDriverPreload() {
+  AwaitGLDriverPreload();
   if (preloadDisplay != nullptr) XCloseDisplay(preloadDisplay);
   preloadDisplay = nullptr;
 }

@@ -36,4 +36,5 @@ SwapPacing ReadSwapPacing(PlatformWindow* surface);
 // depends on it: where the driver was not loaded early, the window loads it itself.
 void StartGLDriverPreload();
 // Waits for that thread and closes its connection; called once by the main thread before the window system stops.
+// (A window with an OpenGL surface also waits for the thread before it is made.)
 void StopGLDriverPreload();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/event_wait.h"
+#include "platform/gl_preload_internal.h"
 #include "platform/icon.h"
 #include "platform/key_codes.h"
 #include "platform/window_internal.h"
@@ -188,6 +189,7 @@ PlatformWindow* CreatePlatformWindow(const WindowCreation* creation) {
 
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (windowClass->openGl) {
+    AwaitGLDriverPreload();
     flags |= SDL_WINDOW_OPENGL;
     // The display window's surface: double-buffered RGBA with alpha and a depth buffer.
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
