@@ -16,11 +16,12 @@ band_drawn() { ! is_black "$(screenshot band)" 800x400+0+100; }
 overlay_shown() { [[ $(max_brightness "$(screenshot fps)" 120x14+0+0) == 1 ]]; }
 
 wait_for 10 band_drawn || fail "the scene never appeared in the band"
-press f
-wait_for 5 overlay_shown || { cp "$work_dir/fps.png" /tmp/fps-fail.png; fail "no frame-rate overlay after F"; }
+# F held until the overlay shows, without auto-repeat: every repeated press would show or hide it once more.
+xset r off
+hold_until f 10 overlay_shown || fail "no frame-rate overlay after F"
+xset r on
 
-press Escape
-wait_exit 10
+hold_until_exit Escape 10
 [[ "$exit_code" == 0 ]] || fail "Escape ended with code $exit_code"
 
 # A close request: Alt+F4 (no window manager here turns it into one; the program does).

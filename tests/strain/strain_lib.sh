@@ -20,48 +20,6 @@ display_state() {
   echo "$(xdpyinfo | awk '/dimensions:/ { print $2 }') $(xrandr --current | awk '/\*/ { print $1, $2 }')"
 }
 
-# viewable NAME: the window with that title is mapped and shown.
-viewable() {
-  local id
-  id=$(window_id "$1") && xwininfo -id "$id" | grep -q "IsViewable"
-}
-
-# settled_geometry ID: the window's place once it has stopped moving (a window manager places it after mapping).
-settled_geometry() {
-  local before="" now
-  now=$(window_geometry "$1")
-  until [[ "$now" == "$before" ]]; do
-    before=$now
-    sleep 0.2  # polling: the same place twice in a row
-    now=$(window_geometry "$1")
-  done
-  echo "$now"
-}
-
-# choose_in_launcher windowed|fullscreen: presses the option, then Run, in the viewable launcher.
-choose_in_launcher() {
-  local id x y w h
-  wait_for 15 viewable Setup || fail "no launcher"
-  id=$(window_id Setup)
-  read -r x y w h < <(settled_geometry "$id")
-  if [[ "$1" == windowed ]]; then
-    xdotool mousemove $((x + 150)) $((y + 91)) mousemove $((x + 151)) $((y + 91)) click 1
-    xdotool mousemove $((x + 150)) $((y + 92))
-  fi
-  xdotool mousemove $((x + 80)) $((y + 128)) mousemove $((x + 81)) $((y + 128)) click 1
-}
-
-# hold_until_exit KEY SECONDS: holds the key down, as a person does, until the program has ended.
-# (A tap sends press and release together; the frame loop may take both before a frame looks at the keys.)
-hold_until_exit() {
-  xdotool keydown "$1"
-  wait_for "$2" app_ended
-  local ended=$?
-  xdotool keyup "$1"
-  ((ended == 0)) || fail "the program did not end while $1 was held for $2 s"
-  wait_exit 1
-}
-
 # our_windows: how many of the program's windows are on the display (launcher, display window, boxes).
 our_windows() {
   local count=0 name
