@@ -17,10 +17,12 @@ finish_with_escape() {
   [[ $(display_state) == "$found" ]] || fail "$1: the display was left at $(display_state), not $found"
 }
 
-# The client area's place on the screen, wherever the window manager's frame put it.
+# The client area's band on the screen, wherever the window manager's frame put it, read once the window shows
+# and has stopped moving: read while a restore is still under way, it can lie off the screen.
 band_of() {
   local x y w h
-  read -r x y w h < <(window_geometry "$1")
+  wait_for 10 viewable "$title" || fail "the display window does not show"
+  read -r x y w h < <(settled_geometry "$1")
   echo "$x $((y + h - 500)) $w 400"
 }
 
