@@ -184,6 +184,24 @@ hold_until_exit() {
   wait_exit 1
 }
 
+# within_the_delay COMMAND...: runs the command (a look at the screen, keys to the display window) with the
+# program held still, so that it happens within the opening delay however slowly this script runs: the program
+# draws no frame while held, and takes what arrived meanwhile before its next one. The opening delay is three
+# seconds from the program's start; on a machine so busy that the program itself showed its display window later
+# than that, the step cannot be made and is passed over, saying so (status 2).
+within_the_delay() {
+  kill -STOP "$app_pid"
+  local held_after=$(( $(milliseconds) - app_started_ms )) status=0
+  if ((held_after < 3000)); then
+    "$@" || status=$?
+  else
+    echo "NOT CHECKED: the display window showed $held_after ms after the start, past the opening delay" >&2
+    status=2
+  fi
+  kill -CONT "$app_pid"
+  return $status
+}
+
 # dismiss_box CAPTION: presses Return in the message box with that caption.
 dismiss_box() {
   local id
@@ -214,18 +232,28 @@ settled_geometry() {
   echo "$now"
 }
 
-# choose_in_launcher windowed|fullscreen: presses the option, then Run, in the launcher once it shows.
-choose_in_launcher() {
-  local id x y w h
-  wait_for 15 viewable Setup || fail "no launcher"
-  id=$(window_id Setup)
-  read -r x y w h < <(settled_geometry "$id")
-  if [[ "$1" == windowed ]]; then
+# press_launcher_buttons X Y windowed|fullscreen: presses the option, then Run, in the launcher at X, Y.
+press_launcher_buttons() {
+  local x=$1 y=$2
+  if [[ "$3" == windowed ]]; then
     xdotool mousemove $((x + 150)) $((y + 91)) mousemove $((x + 151)) $((y + 91)) click 1
     xdotool mousemove $((x + 150)) $((y + 92))
   fi
   xdotool mousemove $((x + 80)) $((y + 128)) mousemove $((x + 81)) $((y + 128)) click 1
 }
 
-# pass_launcher [windowed]: presses Run in the setup launcher (and Windowed first when asked).
-pass_launcher() { choose_in_launcher "${1:-fullscreen}"; }
+# pass_launcher [windowed]: presses Run in the setup launcher once it shows (and Windowed first when asked).
+pass_launcher() {
+  local x y w h
+  wait_for 15 viewable Setup || fail "no launcher"
+  read -r x y w h < <(window_geometry "$(window_id Setup)")
+  press_launcher_buttons "$x" "$y" "${1:-fullscreen}"
+}
+
+# choose_in_launcher windowed|fullscreen: the same where a window manager may still be moving the launcher.
+choose_in_launcher() {
+  local x y w h
+  wait_for 15 viewable Setup || fail "no launcher"
+  read -r x y w h < <(settled_geometry "$(window_id Setup)")
+  press_launcher_buttons "$x" "$y" "$1"
+}

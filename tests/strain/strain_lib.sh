@@ -8,11 +8,18 @@ source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # sound device itself choose their own.
 export SDL_AUDIODRIVER=dummy
 
-# start_window_manager: openbox on our display (minimising needs one); ready once it says it can activate.
+# start_window_manager: openbox on our display (minimising needs one); ready once it has shown a window of ours.
+# (It announces itself before it has read its settings; a window shown before it takes requests can stay unmapped.)
 start_window_manager() {
   openbox --sm-disable >"$work_dir/openbox.log" 2>&1 &
-  wm_ready() { xprop -root _NET_SUPPORTED | grep -q _NET_ACTIVE_WINDOW; }
-  wait_for 10 wm_ready || fail "the window manager did not start: $(cat "$work_dir/openbox.log")"
+  wm_announced() { xprop -root _NET_SUPPORTED | grep -q _NET_ACTIVE_WINDOW; }
+  wait_for 10 wm_announced || fail "the window manager did not start: $(cat "$work_dir/openbox.log")"
+  xev -name window-manager-probe -geometry 10x10+0+0 >/dev/null 2>&1 &
+  local probe=$! shown=0
+  wait_for 20 viewable window-manager-probe || shown=$?
+  kill "$probe"
+  wait "$probe" 2>/dev/null || true
+  ((shown == 0)) || fail "the window manager shows no windows: $(cat "$work_dir/openbox.log")"
 }
 
 # display_state: the screen's size and current mode, to compare before and after a run.
