@@ -9,18 +9,23 @@ source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 export SDL_AUDIODRIVER=dummy
 
 # start_window_manager: openbox on our display (minimising needs one); ready once it has shown a window of ours.
-# (It announces itself before it has read its settings, and windows shown meanwhile wait unmapped: usually for a
-# second, on a machine as busy as seven parallel builds for more than twenty.)
 start_window_manager() {
   openbox --sm-disable >"$work_dir/openbox.log" 2>&1 &
   wm_announced() { xprop -root _NET_SUPPORTED | grep -q _NET_ACTIVE_WINDOW; }
   wait_for 10 wm_announced || fail "the window manager did not start: $(cat "$work_dir/openbox.log")"
+  wait_for 60 wm_shows_a_window || fail "the window manager shows no windows: $(cat "$work_dir/openbox.log")"
+}
+
+# wm_shows_a_window: a window of ours is shown within five seconds. Openbox announces itself before it has read
+# its settings; a window asked for meanwhile usually waits a second, and now and then is never shown (seen twice
+# in ten runs on a very busy machine), so each look asks with a window of its own.
+wm_shows_a_window() {
   xev -name window-manager-probe -geometry 10x10+0+0 >/dev/null 2>&1 &
   local probe=$! shown=0
-  wait_for 60 viewable window-manager-probe || shown=$?
+  wait_for 5 viewable window-manager-probe || shown=$?
   kill "$probe"
   wait "$probe" 2>/dev/null || true
-  ((shown == 0)) || fail "the window manager shows no windows: $(cat "$work_dir/openbox.log")"
+  return $shown
 }
 
 # display_state: the screen's size and current mode, to compare before and after a run.
