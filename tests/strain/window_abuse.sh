@@ -80,6 +80,7 @@ wait_exit 10
 [[ $(our_windows) == 0 && $(display_state) == "$found" ]] || fail "closing during the delay left the display changed"
 
 # Escape held down during the delay: the program ends before the scene and its music.
+rm -f "$work_dir/sound.raw"  # a run above that could not be closed within the delay may have played
 start_app "$binary"
 choose_in_launcher windowed
 wait_for 10 viewable "$title" || fail "no display window"
