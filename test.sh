@@ -1,24 +1,42 @@
 #!/usr/bin/env bash
 # Installs what is missing (test tools included), builds, and runs every test under a virtual X display: once as
 # built for use, and once more with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer.
+#   ./test.sh           the check before every commit: the long runs cover five minutes of the scene (three
+#                       under the sanitizers)
+#   ./test.sh --soak    the long runs at full length: an hour of the scene, ten minutes of it under the
+#                       sanitizers, and input storms of a minute instead of ten seconds
+# Any further arguments go to ctest (for example -R e2e_).
 set -euo pipefail
 cd "$(dirname "$0")"
+
+# Three minutes of the scene cross every wrap of its counters once: the opening crossing, the greeting's 17 lines
+# and back to the first (after 2 min 14 s), the panorama past 360 degrees (after 2 min 3 s), the frame counter's
+# one-second windows. Five cross the greeting's wrap twice.
+long_run_minutes=5 sanitized_long_run_minutes=3 storm_seconds=10
+if [[ "${1:-}" == --soak ]]; then
+  shift
+  long_run_minutes=60 sanitized_long_run_minutes=10 storm_seconds=60
+fi
+
 ./tools/install-deps.sh --test
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build build -j"$(nproc)"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWG_SANITIZE=ON > /dev/null
 cmake --build build-sanitize -j"$(nproc)"
 
-# A test that fails is run once more before it counts as failed: the end-to-end scripts each start their own X
-# server, and once in a while (seen once, under the sanitizers) the program could not reach a server that had just
-# answered. A real fault fails both times.
-retry=(--repeat until-pass:2)
+# run_suite BUILD LONG-RUN-MINUTES [ctest arguments...]: the build's tests, one at a time, on a display of their
+# own. -noreset: an X server that resets whenever its last client leaves drops a client that connects meanwhile,
+# and here one test program follows another.
+run_suite() {
+  local build=$1 minutes=$2
+  shift 2
+  WG_LONG_RUN_MINUTES=$minutes WG_STORM_SECONDS=$storm_seconds \
+    xvfb-run -a -s "-screen 0 800x600x24 -noreset" ctest --test-dir "$build" --output-on-failure -j1 "$@"
+}
+
 status=0
-xvfb-run -a -s "-screen 0 800x600x24" ctest --test-dir build --output-on-failure -j1 "${retry[@]}" "$@" || status=1
-# Under the sanitizers the long run covers ten minutes of the scene (four and a half greeting cycles, every wrap
-# of its counters) instead of the hour, so that both suites fit in CI's time.
-WG_LONG_RUN_MINUTES=10 xvfb-run -a -s "-screen 0 800x600x24" \
-  ctest --test-dir build-sanitize --output-on-failure -j1 "${retry[@]}" "$@" || status=1
+run_suite build "$long_run_minutes" "$@" || status=1
+run_suite build-sanitize "$sanitized_long_run_minutes" "$@" || status=1
 
 # The Windows build, cross-compiled with mingw-w64 and tested under Wine.
 ./tools/test-windows.sh || status=1

@@ -16,8 +16,7 @@ wait_for 10 window_id "$title" || fail "no windowed display window after the ref
 read -r x y w h < <(window_geometry "$(window_id "$title")")
 [[ "$x $y $w $h" == "0 0 800 600" ]] || fail "windowed fallback at $x,$y size ${w}x$h, not 800x600 at the origin"
 app_alive || fail "the program ended after the refused mode"
-press Escape
-wait_exit 10
+hold_until_exit Escape 10
 [[ "$exit_code" == 0 ]] || fail "ended with code $exit_code"
 stop_display
 

@@ -9,9 +9,8 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 xvfb_pid=""
 app_pid=""
 
-# stop_display: ends our X server and waits until it has gone. One still shutting down removes its socket file
-# after a new server may already have taken the same display number, and that new server's clients then find
-# no display.
+# stop_display: ends our X server and waits until it has gone. The next server usually takes the same display
+# number, and one still shutting down would remove that server's socket file.
 stop_display() {
   if [[ -n "$xvfb_pid" ]]; then
     kill "$xvfb_pid" 2>/dev/null || true
@@ -20,20 +19,78 @@ stop_display() {
   fi
 }
 
+# program_state: what became of the program, for a failure's report.
+program_state() {
+  if [[ -n "$app_pid" ]] && app_alive; then
+    echo "the program (pid $app_pid) was still running"
+  elif [[ -n "$app_pid" ]]; then
+    local code=0
+    wait "$app_pid" 2>/dev/null || code=$?
+    echo "the program had ended with exit code $code"
+  elif [[ -n "$exit_code" ]]; then
+    echo "the program ended with exit code $exit_code"
+  else
+    echo "the program was not started"
+  fi
+}
+
+# report_failure: everything a failure in CI is understood by, from its log alone: what became of the program,
+# what it printed (a sanitizer's report, say), the windows on the screen and a picture of it. The work folder
+# is kept for a closer look.
+failure_reported=""
+report_failure() {
+  [[ -z "$failure_reported" ]] || return 0
+  failure_reported=1
+  {
+    echo "--- $(program_state)"
+    if [[ -s "$work_dir/app.out" ]]; then
+      echo "--- its standard error and output (last 200 lines):"
+      tail -n 200 "$work_dir/app.out"
+    else
+      echo "--- it printed nothing"
+    fi
+    if [[ -n "$xvfb_pid" ]]; then
+      echo "--- windows on $DISPLAY:"
+      timeout 10 xwininfo -root -tree 2>&1 | grep -E '^ +0x[0-9a-f]+ "' || echo "(none with a name)"
+      if timeout 20 "$import_tool" -window root "$work_dir/failure.png" 2>/dev/null; then
+        echo "--- screenshot: $work_dir/failure.png"
+      else
+        echo "--- no screenshot: the display did not answer"
+      fi
+    else
+      echo "--- no screenshot: no display was running"
+    fi
+    echo "--- kept: $work_dir (the display's log is xvfb.log)"
+  } >&2
+}
+
+# The command that stopped the script when one failed where no test expected it (set -e).
+stopped_at=""
+set -E
+trap 'stopped_at="line $LINENO: $BASH_COMMAND"' ERR
+
+# report_stop STATUS: a script that ends with a failure not yet reported says where it stopped, and reports.
+# (77 is a skip.)
+report_stop() {
+  ((${1} != 0 && ${1} != 77)) && [[ -z "$failure_reported" ]] || return 0
+  echo "FAIL: the script stopped with status $1${stopped_at:+ at $stopped_at}" >&2
+  report_failure
+}
+
+# cleanup [STATUS]: ends what the test started; a test that ends with a failure reports it first.
 cleanup() {
+  local status=${1:-$?}
+  report_stop "$status"
   [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
   stop_display
-  rm -rf "$work_dir"
+  ((status != 0 && status != 77)) || rm -rf "$work_dir"
 }
 trap cleanup EXIT
 
-# fail MESSAGE: ends the test, with what the program printed (a sanitizer's report, say) shown under it.
+# fail MESSAGE: ends the test with that message and the report under it.
 fail() {
   echo "FAIL: $*" >&2
-  if [[ -s "$work_dir/app.out" ]]; then
-    echo "--- the program's output:" >&2
-    tail -n 60 "$work_dir/app.out" >&2
-  fi
+  report_failure
   exit 1
 }
 
@@ -42,7 +99,10 @@ start_display() {
   local width=$1 height=$2
   shift 2
   exec 5<> <(:)
-  Xvfb -displayfd 5 -screen 0 "${width}x${height}x24" -nolisten tcp "$@" 2>"$work_dir/xvfb.log" &
+  # -noreset: by default an X server resets itself whenever its last client leaves, and drops a client that
+  # connects during the reset. A poll (xwininfo) that ends just as the program connects would leave the
+  # program without a display.
+  Xvfb -displayfd 5 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset "$@" 2>"$work_dir/xvfb.log" &
   xvfb_pid=$!
   local number=""
   read -r -t 10 number <&5 || fail "Xvfb did not start: $(cat "$work_dir/xvfb.log")"
@@ -97,12 +157,49 @@ max_brightness() { "$convert_tool" "$1" -crop "$2" +repage -colorspace Gray -for
 
 is_black() { [[ $(max_brightness "$1" "$2") == 0 ]]; }
 
-# press KEY: a key pressed as a person presses it, held for a moment. (xdotool's own "key" releases it at
-# once, and the program reads its key table once a frame: a press and release within one frame is unseen.)
+# press KEY: a key pressed as a person presses it, held for a moment, for keys the program acts on as they
+# arrive (xdotool's own "key" releases it at once). Keys read from the key table once a frame: hold_until.
 press() {
   xdotool keydown "$1"
   sleep 0.15
   xdotool keyup "$1"
+}
+
+# hold_until KEY SECONDS COMMAND...: holds the key down, as a finger does until the screen answers, until the
+# command succeeds. (The frame loop looks at its key table once a frame: a press and its release that both arrive
+# within one frame, as they do under load, are both taken before it looks, and the press is never seen.)
+hold_until() {
+  local key=$1 seconds=$2
+  shift 2
+  xdotool keydown "$key"
+  wait_for "$seconds" "$@"
+  local answered=$?
+  xdotool keyup "$key"
+  return $answered
+}
+
+# hold_until_exit KEY SECONDS: holds the key down until the program has ended, and reads its exit code.
+hold_until_exit() {
+  hold_until "$1" "$2" app_ended || fail "the program did not end while $1 was held for $2 s"
+  wait_exit 1
+}
+
+# within_the_delay COMMAND...: runs the command (a look at the screen, keys to the display window) with the
+# program held still, so that it happens within the opening delay however slowly this script runs: the program
+# draws no frame while held, and takes what arrived meanwhile before its next one. The opening delay is three
+# seconds from the program's start; on a machine so busy that the program itself showed its display window later
+# than that, the step cannot be made and is passed over, saying so (status 2).
+within_the_delay() {
+  kill -STOP "$app_pid"
+  local held_after=$(( $(milliseconds) - app_started_ms )) status=0
+  if ((held_after < 3000)); then
+    "$@" || status=$?
+  else
+    echo "NOT CHECKED: the display window showed $held_after ms after the start, past the opening delay" >&2
+    status=2
+  fi
+  kill -CONT "$app_pid"
+  return $status
 }
 
 # dismiss_box CAPTION: presses Return in the message box with that caption.
@@ -116,14 +213,47 @@ dismiss_box() {
 # tests check the caption and that the box is the only one.
 count_windows_named() { xwininfo -root -tree | grep -c "\"$1\":" || true; }
 
-# pass_launcher: when the setup launcher shows, press its Run button (and Windowed first when asked).
-pass_launcher() {
-  local mode=${1:-fullscreen} id x y w h
-  id=$(wait_for 10 window_id Setup && window_id Setup) || return 0
-  read -r x y w h < <(window_geometry "$id")
-  if [[ "$mode" == windowed ]]; then
+# viewable NAME: the window with that title is mapped and shown. (It is listed from its creation on, before it
+# is mapped: a click then falls through to the root window.)
+viewable() {
+  local id
+  id=$(window_id "$1") && xwininfo -id "$id" | grep -q "IsViewable"
+}
+
+# settled_geometry ID: the window's place once it has stopped moving (a window manager places it after mapping).
+settled_geometry() {
+  local before="" now
+  now=$(window_geometry "$1")
+  until [[ "$now" == "$before" ]]; do
+    before=$now
+    sleep 0.2  # polling: the same place twice in a row
+    now=$(window_geometry "$1")
+  done
+  echo "$now"
+}
+
+# press_launcher_buttons X Y windowed|fullscreen: presses the option, then Run, in the launcher at X, Y.
+press_launcher_buttons() {
+  local x=$1 y=$2
+  if [[ "$3" == windowed ]]; then
     xdotool mousemove $((x + 150)) $((y + 91)) mousemove $((x + 151)) $((y + 91)) click 1
     xdotool mousemove $((x + 150)) $((y + 92))
   fi
   xdotool mousemove $((x + 80)) $((y + 128)) mousemove $((x + 81)) $((y + 128)) click 1
+}
+
+# pass_launcher [windowed]: presses Run in the setup launcher once it shows (and Windowed first when asked).
+pass_launcher() {
+  local x y w h
+  wait_for 15 viewable Setup || fail "no launcher"
+  read -r x y w h < <(window_geometry "$(window_id Setup)")
+  press_launcher_buttons "$x" "$y" "${1:-fullscreen}"
+}
+
+# choose_in_launcher windowed|fullscreen: the same where a window manager may still be moving the launcher.
+choose_in_launcher() {
+  local x y w h
+  wait_for 15 viewable Setup || fail "no launcher"
+  read -r x y w h < <(settled_geometry "$(window_id Setup)")
+  press_launcher_buttons "$x" "$y" "$1"
 }

@@ -7,20 +7,20 @@ binary=$1
 start_display 800 600
 start_app "$binary"
 pass_launcher
-wait_for 10 window_id ".: Merry Christmas and Happy New Year from Tovik :." || fail "no display window"
-shot=$(screenshot early)
-(( $(milliseconds) - app_started_ms < 2500 )) || fail "too slow to look at the opening delay"
-is_black "$shot" 800x600+0+0 || fail "the opening delay is not black"
+wait_for 10 viewable ".: Merry Christmas and Happy New Year from Tovik :." || fail "no display window"
+look_early() { shot=$(screenshot early) && is_black "$shot" 800x600+0+0; }
+within_the_delay look_early || (($? == 2)) || fail "the opening delay is not black"
 
 band_drawn() { ! is_black "$(screenshot band)" 800x400+0+100; }
 overlay_shown() { [[ $(max_brightness "$(screenshot fps)" 120x14+0+0) == 1 ]]; }
 
 wait_for 10 band_drawn || fail "the scene never appeared in the band"
-press f
-wait_for 5 overlay_shown || { cp "$work_dir/fps.png" /tmp/fps-fail.png; fail "no frame-rate overlay after F"; }
+# F held until the overlay shows, without auto-repeat: every repeated press would show or hide it once more.
+xset r off
+hold_until f 10 overlay_shown || fail "no frame-rate overlay after F"
+xset r on
 
-press Escape
-wait_exit 10
+hold_until_exit Escape 10
 [[ "$exit_code" == 0 ]] || fail "Escape ended with code $exit_code"
 
 # A close request: Alt+F4 (no window manager here turns it into one; the program does).

@@ -28,7 +28,7 @@ remove_package() {
     "${as_root[@]}" dpkg -r wintergreet >/dev/null 2>&1 || echo "could not remove the wintergreet package" >&2
   fi
 }
-trap 'remove_package; cleanup' EXIT
+trap 'status=$?; report_stop "$status"; remove_package; cleanup "$status"' EXIT
 
 "$cpack_command" -G DEB --config "$build/CPackConfig.cmake" -B "$work_dir/cpack" >"$work_dir/cpack.log" 2>&1 ||
   fail "cpack failed: $(cat "$work_dir/cpack.log")"

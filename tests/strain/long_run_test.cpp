@@ -1,4 +1,4 @@
-// An hour of the scene at 60 frames a second on the test clock: no GL error, flat memory, animation on time.
+// Minutes of the scene at 60 frames a second on the test clock: no GL error, flat memory, animation on time.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -24,10 +24,11 @@ namespace {
 
 constexpr long framesPerSecond = 60;
 constexpr long framesPerMinute = 60 * framesPerSecond;
-// An hour unless WG_LONG_RUN_MINUTES says otherwise (test.sh gives the sanitizer build ten minutes).
+// Five minutes cross every wrap of the scene's counters; WG_LONG_RUN_MINUTES asks for another length
+// (test.sh --soak runs the hour).
 long MinutesToRun() {
   const char* minutes = std::getenv("WG_LONG_RUN_MINUTES");
-  return minutes != nullptr && std::atol(minutes) > 0 ? std::atol(minutes) : 60;
+  return minutes != nullptr && std::atol(minutes) > 0 ? std::atol(minutes) : 5;
 }
 constexpr long allowedGrowthBytes = 4L << 20;  // after the first minute: a few pages of driver caches, no more
 #ifdef __SANITIZE_ADDRESS__
@@ -130,7 +131,7 @@ class LongRun : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(LongRun, AnHourAtSixtyFramesASecondStaysCleanFlatAndOnTime) {
+TEST_F(LongRun, MinutesAtSixtyFramesASecondStayCleanFlatAndOnTime) {
   const long frames = MinutesToRun() * framesPerMinute;
   long drawn = 0;
   float expectedAngle = 0.0f;

@@ -8,58 +8,29 @@ source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # sound device itself choose their own.
 export SDL_AUDIODRIVER=dummy
 
-# start_window_manager: openbox on our display (minimising needs one); ready once it says it can activate.
+# start_window_manager: openbox on our display (minimising needs one); ready once it has shown a window of ours.
 start_window_manager() {
   openbox --sm-disable >"$work_dir/openbox.log" 2>&1 &
-  wm_ready() { xprop -root _NET_SUPPORTED | grep -q _NET_ACTIVE_WINDOW; }
-  wait_for 10 wm_ready || fail "the window manager did not start: $(cat "$work_dir/openbox.log")"
+  wm_announced() { xprop -root _NET_SUPPORTED | grep -q _NET_ACTIVE_WINDOW; }
+  wait_for 10 wm_announced || fail "the window manager did not start: $(cat "$work_dir/openbox.log")"
+  wait_for 60 wm_shows_a_window || fail "the window manager shows no windows: $(cat "$work_dir/openbox.log")"
+}
+
+# wm_shows_a_window: a window of ours is shown within five seconds. Openbox announces itself before it has read
+# its settings; a window asked for meanwhile usually waits a second, and now and then is never shown (seen twice
+# in ten runs on a very busy machine), so each look asks with a window of its own.
+wm_shows_a_window() {
+  xev -name window-manager-probe -geometry 10x10+0+0 >/dev/null 2>&1 &
+  local probe=$! shown=0
+  wait_for 5 viewable window-manager-probe || shown=$?
+  kill "$probe"
+  wait "$probe" 2>/dev/null || true
+  return $shown
 }
 
 # display_state: the screen's size and current mode, to compare before and after a run.
 display_state() {
   echo "$(xdpyinfo | awk '/dimensions:/ { print $2 }') $(xrandr --current | awk '/\*/ { print $1, $2 }')"
-}
-
-# viewable NAME: the window with that title is mapped and shown.
-viewable() {
-  local id
-  id=$(window_id "$1") && xwininfo -id "$id" | grep -q "IsViewable"
-}
-
-# settled_geometry ID: the window's place once it has stopped moving (a window manager places it after mapping).
-settled_geometry() {
-  local before="" now
-  now=$(window_geometry "$1")
-  until [[ "$now" == "$before" ]]; do
-    before=$now
-    sleep 0.2  # polling: the same place twice in a row
-    now=$(window_geometry "$1")
-  done
-  echo "$now"
-}
-
-# choose_in_launcher windowed|fullscreen: presses the option, then Run, in the viewable launcher.
-choose_in_launcher() {
-  local id x y w h
-  wait_for 15 viewable Setup || fail "no launcher"
-  id=$(window_id Setup)
-  read -r x y w h < <(settled_geometry "$id")
-  if [[ "$1" == windowed ]]; then
-    xdotool mousemove $((x + 150)) $((y + 91)) mousemove $((x + 151)) $((y + 91)) click 1
-    xdotool mousemove $((x + 150)) $((y + 92))
-  fi
-  xdotool mousemove $((x + 80)) $((y + 128)) mousemove $((x + 81)) $((y + 128)) click 1
-}
-
-# hold_until_exit KEY SECONDS: holds the key down, as a person does, until the program has ended.
-# (A tap sends press and release together; the frame loop may take both before a frame looks at the keys.)
-hold_until_exit() {
-  xdotool keydown "$1"
-  wait_for "$2" app_ended
-  local ended=$?
-  xdotool keyup "$1"
-  ((ended == 0)) || fail "the program did not end while $1 was held for $2 s"
-  wait_exit 1
 }
 
 # our_windows: how many of the program's windows are on the display (launcher, display window, boxes).
