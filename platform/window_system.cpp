@@ -120,8 +120,8 @@ void TranslateEvent(const SDL_Event& event) {
         Enqueue(window, event.type == SDL_MOUSEBUTTONDOWN ? WM_LBUTTONDOWN : WM_LBUTTONUP, 0,
                 PackPoint(event.button.x, event.button.y));
       break;
-    case SDL_QUIT:  // an interrupt or termination signal: ask every window to close
-      for (PlatformWindow* window : windows) Enqueue(window, WM_CLOSE, 0, 0);
+    case SDL_QUIT:  // an interrupt or termination signal: the session ends for every window
+      for (PlatformWindow* window : windows) Enqueue(window, WM_ENDSESSION, 1, 0);
       break;
     default:
       break;
@@ -325,6 +325,11 @@ intptr_t DefaultWindowProc(PlatformWindow* window, unsigned message, uintptr_t w
       return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0u) == SC_CLOSE) SendWindowMessage(window, WM_CLOSE, 0, 0);
+      return 0;
+    case WM_ENDSESSION:
+      // A window that has no answer of its own closes, so that the program still ends in its own way
+      // (a switched display mode given back, the music stopped) rather than being cut off.
+      if (wParam != 0) SendWindowMessage(window, WM_CLOSE, 0, 0);
       return 0;
     default:
       return 0;

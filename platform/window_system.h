@@ -52,7 +52,8 @@ intptr_t DispatchWindowMessage(const WindowMessage* message);
 intptr_t SendWindowMessage(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam);
 void PostWindowMessage(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam);
 void PostThreadQuit(int exitCode);
-// What the system does with a message a window procedure leaves to it (closing on WM_CLOSE, Alt+F4, ...).
+// What the system does with a message a window procedure leaves to it (closing on WM_CLOSE, Alt+F4, the end of
+// the session, ...).
 intptr_t DefaultWindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam);
 
 // The display's mode: a temporary fullscreen mode for the next top-most popup window.
