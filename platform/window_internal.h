@@ -14,4 +14,9 @@ struct PlatformWindow {
   int outerWidth, outerHeight;
   bool shown;
   bool destroying;
+  bool refusesScreenSaver;  // the OpenGL display window keeps the screen awake while it exists
 };
+
+// What painting kept for a window, dropped when the window goes (window_paint.cpp).
+void ForgetWindowPaint(PlatformWindow* window);
+int CountPaintRecords();

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fonts.h"
 #include "platform/icon.h"
 #include "platform/key_codes.h"
 #include "platform/window_internal.h"
@@ -24,6 +26,29 @@ bool postedSinceLastPeek = false;
 
 bool pendingModeSwitch = false;
 SDL_DisplayMode pendingMode{};
+
+// SDL windows have no region: one that starts at the top-left corner is kept by sizing the window to it.
+struct WindowRegion {
+  Uint32 windowId;
+  int right, bottom;
+};
+std::vector<WindowRegion> regions;
+
+void ForgetRegion(const PlatformWindow* window) {
+  std::erase_if(regions, [window](const WindowRegion& region) {
+    return region.windowId == SDL_GetWindowID(window->sdl);
+  });
+}
+
+// SDL refuses the screen saver for the whole program at once: refused while a window that asks for it exists.
+void FollowScreenSaverRefusals() {
+  const bool refused = std::any_of(windows.begin(), windows.end(),
+                                   [](const PlatformWindow* window) { return window->refusesScreenSaver; });
+  if (refused)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
 
 const WindowClass* FindClass(const char* name) {
   for (const WindowClass& windowClass : classes)
@@ -140,6 +165,8 @@ int StartWindowSystem() {
   // Closing the last window is the program's own business, not a reason for SDL to quit.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // SDL would keep the screen awake from here on; only the display window does that, while it exists.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "wintergreet: cannot open the display: %s\n", SDL_GetError());
     return 0;
@@ -216,9 +243,10 @@ PlatformWindow* CreatePlatformWindow(const WindowCreation* creation) {
   window->style = creation->style;
   window->outerWidth = creation->width;
   window->outerHeight = creation->height;
+  window->refusesScreenSaver = windowClass->openGl != 0;
   windows.push_back(window);
   if (windowClass->iconNumber != 0) SetWindowIconFromResource(sdl, windowClass->iconNumber);
-  if (windowClass->openGl) SDL_DisableScreenSaver();  // the demo refuses the screen saver while it runs
+  FollowScreenSaverRefusals();
   window->proc(window, WM_CREATE, 0, reinterpret_cast<intptr_t>(creation->createParam));
   return window;
 }
@@ -235,8 +263,10 @@ void DestroyPlatformWindow(PlatformWindow* window) {
   window->proc(window, WM_DESTROY, 0, 0);
   std::erase_if(queue, [window](const WindowMessage& message) { return message.window == window; });
   std::erase(windows, window);
+  ForgetRegion(window);
+  ForgetWindowPaint(window);
   SDL_DestroyWindow(window->sdl);
-  if (windows.empty()) SDL_EnableScreenSaver();
+  FollowScreenSaverRefusals();
   delete window;
 }
 
@@ -357,13 +387,6 @@ void ShowMouseCursor(int show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE)
 
 namespace {
 
-// SDL windows have no region: one that starts at the top-left corner is kept by sizing the window to it.
-struct WindowRegion {
-  Uint32 windowId;
-  int right, bottom;
-};
-std::vector<WindowRegion> regions;
-
 const WindowRegion* FindRegion(const PlatformWindow* window) {
   for (const WindowRegion& region : regions)
     if (region.windowId == SDL_GetWindowID(window->sdl)) return &region;
@@ -392,9 +415,7 @@ void SetWindowStyle(PlatformWindow* window, uint32_t style) {
 
 int SetWindowRegion(PlatformWindow* window, int left, int top, int right, int bottom) {
   if (!IsPlatformWindow(window) || left != 0 || top != 0 || right <= 0 || bottom <= 0) return 0;
-  std::erase_if(regions, [window](const WindowRegion& region) {
-    return region.windowId == SDL_GetWindowID(window->sdl);
-  });
+  ForgetRegion(window);
   regions.push_back(WindowRegion{SDL_GetWindowID(window->sdl), right, bottom});
   FitToRegion(window);
   return 1;
@@ -405,4 +426,13 @@ void ResizePlatformWindow(PlatformWindow* window, int width, int height) {
   window->outerWidth = width;
   window->outerHeight = height;
   FitToRegion(window);
+}
+
+int IsScreenSaverAllowed() { return SDL_IsScreenSaverEnabled() ? 1 : 0; }
+
+void ReadWindowSystemHoldings(WindowSystemHoldings* holdings) {
+  holdings->windows = int(windows.size());
+  holdings->regions = int(regions.size());
+  holdings->paintRecords = CountPaintRecords();
+  holdings->openFonts = CountOpenFonts();
 }

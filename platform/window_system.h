@@ -71,3 +71,15 @@ void SetWindowStyle(PlatformWindow* window, uint32_t style);
 int SetWindowRegion(PlatformWindow* window, int left, int top, int right, int bottom);
 // A new outer size, keeping the window's place and z-order; a region keeps limiting what shows.
 void ResizePlatformWindow(PlatformWindow* window, int width, int height);
+
+// 1 while the screen saver may start: refused only while a window of an OpenGL class exists.
+int IsScreenSaverAllowed();
+
+// What the window system holds on to, for checks that a destroyed window leaves nothing behind.
+struct WindowSystemHoldings {
+  int windows;
+  int regions;       // windows shown through a region
+  int paintRecords;  // windows with invalid areas kept for their next paint
+  int openFonts;     // the default font of painted text included, while a painted window exists
+};
+void ReadWindowSystemHoldings(WindowSystemHoldings* holdings);
