@@ -153,6 +153,15 @@ void TranslateEvent(const SDL_Event& event) {
   }
 }
 
+// The window manager's frame for a window of that style: none without a caption, and none in fullscreen.
+FrameExtents FrameFor(uint32_t style, bool fullscreen) {
+  if (!(style & WS_CAPTION) || fullscreen) return FrameExtents{0, 0, 0, 0};
+  return ReadFrameExtents((style & WS_THICKFRAME) != 0);
+}
+
+// What is left of an outer side once the frame is taken off; X has no window thinner than a pixel.
+int ClientSide(int outer, int frame) { return outer - frame > 0 ? outer - frame : 1; }
+
 void PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) TranslateEvent(event);
@@ -230,8 +239,11 @@ PlatformWindow* CreatePlatformWindow(const WindowCreation* creation) {
   if (creation->extendedStyle & WS_EX_TOPMOST) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN;
 
-  SDL_Window* sdl = SDL_CreateWindow(creation->title, creation->x, creation->y, creation->width,
-                                     creation->height, flags);
+  // SDL sizes the client area and places the outer corner; the size asked for here is the outer one.
+  const FrameExtents frame = FrameFor(creation->style, fullscreen);
+  SDL_Window* sdl = SDL_CreateWindow(creation->title, creation->x, creation->y,
+                                     ClientSide(creation->width, frame.left + frame.right),
+                                     ClientSide(creation->height, frame.top + frame.bottom), flags);
   if (sdl == nullptr) return nullptr;
   if (fullscreen && SDL_SetWindowDisplayMode(sdl, &pendingMode) != 0) {
     SDL_DestroyWindow(sdl);
@@ -243,6 +255,7 @@ PlatformWindow* CreatePlatformWindow(const WindowCreation* creation) {
   window->style = creation->style;
   window->outerWidth = creation->width;
   window->outerHeight = creation->height;
+  window->frame = frame;
   window->refusesScreenSaver = windowClass->openGl != 0;
   windows.push_back(window);
   if (windowClass->iconNumber != 0) SetWindowIconFromResource(sdl, windowClass->iconNumber);
@@ -277,13 +290,6 @@ void ShowPlatformWindow(PlatformWindow* window) {
   SDL_SetWindowInputFocus(window->sdl);
   if (!window->shown) {
     window->shown = true;
-    // A framed window's requested size is its outer size: take the frame the window manager gave off it.
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (!(SDL_GetWindowFlags(window->sdl) & (SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN)) &&
-        SDL_GetWindowBordersSize(window->sdl, &top, &left, &bottom, &right) == 0 &&
-        (top | left | bottom | right) != 0) {
-      SDL_SetWindowSize(window->sdl, window->outerWidth - left - right, window->outerHeight - top - bottom);
-    }
     window->proc(window, WM_SIZE, SIZE_RESTORED, ClientSizeParam(window));
   }
 }
@@ -292,9 +298,11 @@ void SetWindowUserValue(PlatformWindow* window, void* value) { window->userValue
 void* GetWindowUserValue(PlatformWindow* window) { return window->userValue; }
 
 void AdjustWindowRectForStyle(int* left, int* top, int* right, int* bottom, uint32_t style) {
-  // The window manager decides the frame and tells its size only once a window is up; ShowPlatformWindow
-  // keeps the client area at the requested size by taking the real frame off the outer size then.
-  (void)left, (void)top, (void)right, (void)bottom, (void)style;
+  const FrameExtents frame = FrameFor(style, false);
+  *left -= frame.left;
+  *top -= frame.top;
+  *right += frame.right;
+  *bottom += frame.bottom;
 }
 
 void ReadScreenSize(int* width, int* height) {
@@ -399,7 +407,9 @@ void FitToRegion(PlatformWindow* window) {
     width = region->right < width ? region->right : width;
     height = region->bottom < height ? region->bottom : height;
   }
-  SDL_SetWindowSize(window->sdl, width, height);
+  const FrameExtents& frame = window->frame;
+  SDL_SetWindowSize(window->sdl, ClientSide(width, frame.left + frame.right),
+                    ClientSide(height, frame.top + frame.bottom));
 }
 
 }  // namespace
@@ -409,6 +419,7 @@ uint32_t GetWindowStyle(PlatformWindow* window) { return IsPlatformWindow(window
 void SetWindowStyle(PlatformWindow* window, uint32_t style) {
   if (!IsPlatformWindow(window)) return;
   window->style = style;
+  window->frame = FrameFor(style, (SDL_GetWindowFlags(window->sdl) & SDL_WINDOW_FULLSCREEN) != 0);
   SDL_SetWindowBordered(window->sdl, (style & WS_CAPTION) ? SDL_TRUE : SDL_FALSE);
   SDL_SetWindowResizable(window->sdl, (style & WS_THICKFRAME) ? SDL_TRUE : SDL_FALSE);
 }

@@ -1,0 +1,111 @@
+// The frame a window manager puts around a framed window, learned before any such window is shown, so that a
+// window can be made with the outer or the client size it was asked for from the start.
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <cstring>
+
+#include "platform/window_internal.h"
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+#endif
+
+namespace {
+
+// A window manager answers a frame request at once; one that has not answered by then never will.
+constexpr int frameAnswerMilliseconds = 1000;
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+
+bool WindowManagerAnswersFrameRequests(Display* display, Atom request) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  const Atom supported = XInternAtom(display, "_NET_SUPPORTED", False);
+  if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 4096, False, XA_ATOM, &type, &format,
+                         &count, &remaining, &data) != Success || data == nullptr)
+    return false;
+  bool answers = false;
+  const auto* atoms = reinterpret_cast<const Atom*>(data);
+  for (unsigned long i = 0; i < count && format == 32; ++i) answers = answers || atoms[i] == request;
+  XFree(data);
+  return answers;
+}
+
+// Waits for the window manager to set the frame property on the probe; false when it never does.
+bool AwaitFrameProperty(Display* display, ::Window probe, Atom extents) {
+  const Uint64 deadline = SDL_GetTicks64() + frameAnswerMilliseconds;
+  for (;;) {
+    XEvent event;
+    while (XCheckTypedWindowEvent(display, probe, PropertyNotify, &event))
+      if (event.xproperty.atom == extents && event.xproperty.state == PropertyNewValue) return true;
+    const Uint64 now = SDL_GetTicks64();
+    if (now >= deadline) return false;
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    poll(&connection, 1, int(deadline - now));
+    XEventsQueued(display, QueuedAfterReading);
+  }
+}
+
+bool ReadFromWindowManager(bool resizable, FrameExtents* frame) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return false;
+  bool answered = false;
+  const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+  const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+  if (WindowManagerAnswersFrameRequests(display, request)) {
+    // A never-mapped stand-in for the window to come; the window manager decorates by what it is told of it.
+    const ::Window root = DefaultRootWindow(display);
+    const ::Window probe = XCreateSimpleWindow(display, root, 0, 0, 64, 64, 0, 0, 0);
+    XSelectInput(display, probe, PropertyChangeMask);
+    if (!resizable) {
+      XSizeHints hints{};
+      hints.flags = PMinSize | PMaxSize;
+      hints.min_width = hints.max_width = hints.min_height = hints.max_height = 64;
+      XSetWMNormalHints(display, probe, &hints);
+    }
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = probe;
+    message.xclient.message_type = request;
+    message.xclient.format = 32;
+    XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+    XFlush(display);
+    if (AwaitFrameProperty(display, probe, extents)) {
+      Atom type = None;
+      int format = 0;
+      unsigned long count = 0, remaining = 0;
+      unsigned char* data = nullptr;
+      if (XGetWindowProperty(display, probe, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count,
+                             &remaining, &data) == Success &&
+          data != nullptr && format == 32 && count == 4) {
+        const auto* sides = reinterpret_cast<const long*>(data);  // Xlib hands 32-bit items over as longs
+        *frame = FrameExtents{int(sides[0]), int(sides[1]), int(sides[2]), int(sides[3])};
+        answered = true;
+      }
+      if (data != nullptr) XFree(data);
+    }
+    XDestroyWindow(display, probe);
+  }
+  XCloseDisplay(display);
+  return answered;
+}
+
+#endif
+
+}  // namespace
+
+FrameExtents ReadFrameExtents(bool resizable) {
+  FrameExtents frame{0, 0, 0, 0};  // no window manager, or one that does not say: no frame
+#if defined(SDL_VIDEO_DRIVER_X11)
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::strcmp(driver, "x11") == 0) ReadFromWindowManager(resizable, &frame);
+#else
+  (void)resizable;
+#endif
+  return frame;
+}
