@@ -24,8 +24,10 @@ std::vector<PlatformWindow*> windows;
 std::deque<WindowMessage> queue;
 bool postedSinceLastPeek = false;
 
-bool pendingModeSwitch = false;
-SDL_DisplayMode pendingMode{};
+// The fullscreen window whose showing switched the display's mode. SDL switches a mode only when such a window
+// shows, and says nothing when the switch fails; SwitchDisplayMode therefore shows it at once and looks at the
+// mode the display is in, and the next top-most popup window of an OpenGL class takes it over.
+SDL_Window* modeHolder = nullptr;
 
 // SDL windows have no region: one that starts at the top-left corner is kept by sizing the window to it.
 struct WindowRegion {
@@ -153,6 +155,27 @@ void TranslateEvent(const SDL_Event& event) {
   }
 }
 
+// The surface of the display window, asked for before its window is made: double-buffered RGBA with alpha
+// and a depth buffer.
+void RequestOpenGlSurface() {
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+// Destroying the holder gives the display its own mode back.
+void ReleaseModeHolder() {
+  if (modeHolder != nullptr) SDL_DestroyWindow(modeHolder);
+  modeHolder = nullptr;
+}
+
+bool IsMode(const SDL_DisplayMode& mode, int width, int height, int bitsPerPixel) {
+  return mode.w == width && mode.h == height && int(SDL_BYTESPERPIXEL(mode.format)) * 8 == bitsPerPixel;
+}
+
 // The window manager's frame for a window of that style: none without a caption, and none in fullscreen.
 FrameExtents FrameFor(uint32_t style, bool fullscreen) {
   if (!(style & WS_CAPTION) || fullscreen) return FrameExtents{0, 0, 0, 0};
@@ -193,6 +216,7 @@ int StartWindowSystem() {
 }
 
 void StopWindowSystem() {
+  ReleaseModeHolder();
   while (!windows.empty()) DestroyPlatformWindow(windows.back());
   queue.clear();
   classes.clear();
@@ -224,31 +248,28 @@ PlatformWindow* CreatePlatformWindow(const WindowCreation* creation) {
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (windowClass->openGl) {
     flags |= SDL_WINDOW_OPENGL;
-    // The display window's surface: double-buffered RGBA with alpha and a depth buffer.
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    RequestOpenGlSurface();
   }
   const bool popup = (creation->style & WS_POPUP) != 0;
-  const bool fullscreen = popup && pendingModeSwitch;
+  const bool fullscreen = popup && windowClass->openGl && modeHolder != nullptr;
   if (!(creation->style & WS_CAPTION)) flags |= SDL_WINDOW_BORDERLESS;
   if (creation->style & WS_THICKFRAME) flags |= SDL_WINDOW_RESIZABLE;
   if (creation->extendedStyle & WS_EX_TOPMOST) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
-  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN;
 
   // SDL sizes the client area and places the outer corner; the size asked for here is the outer one.
   const FrameExtents frame = FrameFor(creation->style, fullscreen);
-  SDL_Window* sdl = SDL_CreateWindow(creation->title, creation->x, creation->y,
-                                     ClientSide(creation->width, frame.left + frame.right),
-                                     ClientSide(creation->height, frame.top + frame.bottom), flags);
-  if (sdl == nullptr) return nullptr;
-  if (fullscreen && SDL_SetWindowDisplayMode(sdl, &pendingMode) != 0) {
-    SDL_DestroyWindow(sdl);
-    return nullptr;
+  SDL_Window* sdl = nullptr;
+  if (fullscreen) {
+    if (!(SDL_GetWindowFlags(modeHolder) & SDL_WINDOW_OPENGL)) return nullptr;  // the display has no OpenGL
+    sdl = modeHolder;  // already shown: its showing was the mode switch
+    modeHolder = nullptr;
+    SDL_SetWindowTitle(sdl, creation->title);
+  } else {
+    sdl = SDL_CreateWindow(creation->title, creation->x, creation->y,
+                           ClientSide(creation->width, frame.left + frame.right),
+                           ClientSide(creation->height, frame.top + frame.bottom), flags);
   }
+  if (sdl == nullptr) return nullptr;
   auto* window = new PlatformWindow{};
   window->sdl = sdl;
   window->proc = windowClass->proc;
@@ -375,21 +396,39 @@ intptr_t DefaultWindowProc(PlatformWindow* window, unsigned message, uintptr_t w
 }
 
 int SwitchDisplayMode(int width, int height, int bitsPerPixel) {
+  ReleaseModeHolder();
   SDL_DisplayMode wanted{};
   wanted.w = width;
   wanted.h = height;
   wanted.format = bitsPerPixel >= 24 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGB565;
   SDL_DisplayMode closest{};
-  // SDL's own mode switch reports success for sizes the display cannot show; the closest mode tells.
-  if (SDL_GetClosestDisplayMode(0, &wanted, &closest) == nullptr) return 0;
-  if (closest.w != width || closest.h != height || int(SDL_BYTESPERPIXEL(closest.format)) * 8 != bitsPerPixel)
+  // A size the display does not list is refused without touching the screen.
+  if (SDL_GetClosestDisplayMode(0, &wanted, &closest) == nullptr || !IsMode(closest, width, height, bitsPerPixel))
     return 0;
-  pendingMode = closest;
-  pendingModeSwitch = true;
+  // The holder becomes the display window, whose OpenGL surface is chosen with the window. A display without
+  // OpenGL still answers whether it can switch; the display window then fails to be made, as anywhere else.
+  const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP;
+  RequestOpenGlSurface();
+  SDL_Window* holder = SDL_CreateWindow("", 0, 0, width, height, flags | SDL_WINDOW_OPENGL);
+  if (holder == nullptr) holder = SDL_CreateWindow("", 0, 0, width, height, flags);
+  if (holder == nullptr) return 0;
+  modeHolder = holder;
+  if (SDL_SetWindowDisplayMode(holder, &closest) != 0) {
+    ReleaseModeHolder();
+    return 0;
+  }
+  SDL_ShowWindow(holder);
+  // A listed mode can still be refused when it is asked for: only the mode the display is now in tells.
+  SDL_DisplayMode now{};
+  const int display = SDL_GetWindowDisplayIndex(holder);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &now) != 0 || !IsMode(now, width, height, bitsPerPixel)) {
+    ReleaseModeHolder();
+    return 0;
+  }
   return 1;
 }
 
-void RestoreDisplayMode() { pendingModeSwitch = false; }
+void RestoreDisplayMode() { ReleaseModeHolder(); }
 
 void ShowMouseCursor(int show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 

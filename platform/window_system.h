@@ -28,7 +28,8 @@ struct WindowCreation {
   int width, height;       // outer size
   void* createParam;       // handed to the window procedure with WM_CREATE
 };
-// Creates a hidden window; its procedure receives WM_CREATE before this returns. Null on failure.
+// Creates a hidden window (the fullscreen window of a switched display mode is already shown); its procedure
+// receives WM_CREATE before this returns. Null on failure.
 PlatformWindow* CreatePlatformWindow(const WindowCreation* creation);
 // Sends WM_DESTROY, then removes the window and every message still queued for it.
 void DestroyPlatformWindow(PlatformWindow* window);
@@ -56,8 +57,10 @@ void PostThreadQuit(int exitCode);
 // the session, ...).
 intptr_t DefaultWindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam);
 
-// The display's mode: a temporary fullscreen mode for the next top-most popup window.
-// 1 only when the display can run in exactly that size and depth; the change is never stored.
+// The display's mode: a temporary fullscreen mode for the next top-most popup window of an OpenGL class.
+// 1 only when the display now runs in exactly that size and depth; the change is never stored. The screen
+// is covered from here on by the (black) fullscreen window that the popup window becomes; RestoreDisplayMode
+// or destroying that window gives the display its own mode back.
 int SwitchDisplayMode(int width, int height, int bitsPerPixel);
 void RestoreDisplayMode();
 void ShowMouseCursor(int show);
