@@ -21,20 +21,29 @@ XRRScreenResources* WithOfferedMode(XRRScreenResources* real) {
   if (real == nullptr) return nullptr;
   const size_t crtcs = sizeof(RRCrtc) * size_t(real->ncrtc), outputs = sizeof(RROutput) * size_t(real->noutput);
   const size_t modes = sizeof(XRRModeInfo) * size_t(real->nmode + 1);
-  auto* copy = static_cast<XRRScreenResources*>(std::calloc(1, sizeof(XRRScreenResources) + crtcs + outputs + modes));
+  size_t names = 0;
+  for (int i = 0; i < real->nmode; ++i) names += real->modes[i].nameLength + 1;
+  auto* copy = static_cast<XRRScreenResources*>(
+      std::calloc(1, sizeof(XRRScreenResources) + modes + crtcs + outputs + names));
   *copy = *real;
   char* end = reinterpret_cast<char*>(copy + 1);
   copy->modes = reinterpret_cast<XRRModeInfo*>(end);
   copy->crtcs = reinterpret_cast<RRCrtc*>(end + modes);
   copy->outputs = reinterpret_cast<RROutput*>(end + modes + crtcs);
+  char* name = end + modes + crtcs + outputs;
   std::memcpy(copy->crtcs, real->crtcs, crtcs);
   std::memcpy(copy->outputs, real->outputs, outputs);
-  std::memcpy(copy->modes, real->modes, sizeof(XRRModeInfo) * size_t(real->nmode));
-  // 40 MHz over 1056 x 628: the usual 60 Hz timing of 800x600. The names point into the real answer, which
-  // stays allocated (it is freed by nobody: a few hundred bytes for a test run).
+  for (int i = 0; i < real->nmode; ++i) {
+    copy->modes[i] = real->modes[i];
+    copy->modes[i].name = name;
+    std::memcpy(name, real->modes[i].name, real->modes[i].nameLength);
+    name += real->modes[i].nameLength + 1;
+  }
+  // 40 MHz over 1056 x 628: the usual 60 Hz timing of 800x600.
   copy->modes[real->nmode] = XRRModeInfo{offeredMode, 800, 600, 40000000, 840, 968, 1056, 0, 601, 605, 628,
                                          offeredName, 7, 0};
   copy->nmode = real->nmode + 1;
+  XRRFreeScreenResources(real);
   return copy;
 }
 
