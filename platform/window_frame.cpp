@@ -15,10 +15,10 @@
 
 namespace {
 
+#if defined(SDL_VIDEO_DRIVER_X11)
+
 // A window manager answers a frame request at once; one that has not answered by then never will.
 constexpr int frameAnswerMilliseconds = 1000;
-
-#if defined(SDL_VIDEO_DRIVER_X11)
 
 bool WindowManagerAnswersFrameRequests(Display* display, Atom request) {
   Atom type = None;
