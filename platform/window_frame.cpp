@@ -3,13 +3,10 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
-#include <cstring>
-
 #include "platform/window_internal.h"
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
-#include <X11/Xutil.h>
 #include <poll.h>
 #endif
 
@@ -36,12 +33,13 @@ bool WindowManagerAnswersFrameRequests(Display* display, Atom request) {
   return answers;
 }
 
-// Waits for the window manager to set the frame property on the probe; false when it never does.
-bool AwaitFrameProperty(Display* display, ::Window probe, Atom extents) {
+// Waits for the window manager to set the frame property on the window; false when it never does. Other events
+// stay queued for SDL.
+bool AwaitFrameProperty(Display* display, ::Window window, Atom extents) {
   const Uint64 deadline = SDL_GetTicks64() + frameAnswerMilliseconds;
   for (;;) {
     XEvent event;
-    while (XCheckTypedWindowEvent(display, probe, PropertyNotify, &event))
+    while (XCheckTypedWindowEvent(display, window, PropertyNotify, &event))
       if (event.xproperty.atom == extents && event.xproperty.state == PropertyNewValue) return true;
     const Uint64 now = SDL_GetTicks64();
     if (now >= deadline) return false;
@@ -51,47 +49,48 @@ bool AwaitFrameProperty(Display* display, ::Window probe, Atom extents) {
   }
 }
 
-bool ReadFromWindowManager(bool resizable, FrameExtents* frame) {
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) return false;
-  bool answered = false;
-  const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
-  const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
-  if (WindowManagerAnswersFrameRequests(display, request)) {
-    // A never-mapped stand-in for the window to come; the window manager decorates by what it is told of it.
-    const ::Window root = DefaultRootWindow(display);
-    const ::Window probe = XCreateSimpleWindow(display, root, 0, 0, 64, 64, 0, 0, 0);
-    XSelectInput(display, probe, PropertyChangeMask);
-    if (!resizable) {
-      XSizeHints hints{};
-      hints.flags = PMinSize | PMaxSize;
-      hints.min_width = hints.max_width = hints.min_height = hints.max_height = 64;
-      XSetWMNormalHints(display, probe, &hints);
-    }
-    XEvent message{};
-    message.xclient.type = ClientMessage;
-    message.xclient.window = probe;
-    message.xclient.message_type = request;
-    message.xclient.format = 32;
-    XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
-    XFlush(display);
-    if (AwaitFrameProperty(display, probe, extents)) {
-      Atom type = None;
-      int format = 0;
-      unsigned long count = 0, remaining = 0;
-      unsigned char* data = nullptr;
-      if (XGetWindowProperty(display, probe, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count,
-                             &remaining, &data) == Success &&
-          data != nullptr && format == 32 && count == 4) {
-        const auto* sides = reinterpret_cast<const long*>(data);  // Xlib hands 32-bit items over as longs
-        *frame = FrameExtents{int(sides[0]), int(sides[1]), int(sides[2]), int(sides[3])};
-        answered = true;
-      }
-      if (data != nullptr) XFree(data);
-    }
-    XDestroyWindow(display, probe);
+bool ReadFrameProperty(Display* display, ::Window window, Atom extents, FrameExtents* frame) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  const bool read = XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count,
+                                       &remaining, &data) == Success &&
+                    data != nullptr && format == 32 && count == 4;
+  if (read) {
+    const auto* sides = reinterpret_cast<const long*>(data);  // Xlib hands 32-bit items over as longs
+    *frame = FrameExtents{int(sides[0]), int(sides[1]), int(sides[2]), int(sides[3])};
   }
-  XCloseDisplay(display);
+  if (data != nullptr) XFree(data);
+  return read;
+}
+
+// Asks about a never-shown stand-in for the window to come, made by SDL as SDL makes that window, so that the
+// window manager decorates it alike; on SDL's own connection to the X server.
+bool ReadFromWindowManager(bool resizable, FrameExtents* frame) {
+  SDL_Window* standIn = SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_HIDDEN | (resizable ? SDL_WINDOW_RESIZABLE : 0));
+  if (standIn == nullptr) return false;
+  bool answered = false;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(standIn, &info) && info.subsystem == SDL_SYSWM_X11) {
+    Display* display = info.info.x11.display;
+    const ::Window window = info.info.x11.window;
+    const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    if (WindowManagerAnswersFrameRequests(display, request)) {
+      XEvent message{};
+      message.xclient.type = ClientMessage;
+      message.xclient.window = window;
+      message.xclient.message_type = request;
+      message.xclient.format = 32;
+      XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                 &message);
+      XFlush(display);
+      answered = AwaitFrameProperty(display, window, extents) && ReadFrameProperty(display, window, extents, frame);
+    }
+  }
+  SDL_DestroyWindow(standIn);
   return answered;
 }
 
@@ -102,8 +101,7 @@ bool ReadFromWindowManager(bool resizable, FrameExtents* frame) {
 FrameExtents ReadFrameExtents(bool resizable) {
   FrameExtents frame{0, 0, 0, 0};  // no window manager, or one that does not say: no frame
 #if defined(SDL_VIDEO_DRIVER_X11)
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver != nullptr && std::strcmp(driver, "x11") == 0) ReadFromWindowManager(resizable, &frame);
+  ReadFromWindowManager(resizable, &frame);
 #else
   (void)resizable;
 #endif
