@@ -74,6 +74,14 @@ intptr_t LauncherWindowProc(PlatformWindow* window, unsigned message, uintptr_t 
         RequestLauncherEnd();
       }
       break;
+    case WM_ENDSESSION:
+      // The system ends the program (a termination signal, the desktop logging out): nothing was chosen,
+      // so nothing may start, least of all a switch of the display. The window then closes as usual.
+      if (wParam != 0) {
+        launcherResult = launcherExit;
+        RequestLauncherEnd();
+      }
+      break;
     case WM_DESTROY:
       RequestLauncherEnd();
       break;

@@ -10,6 +10,10 @@ struct PlatformFont {
   TTF_Font* ttf;
 };
 
+namespace {
+int openFonts = 0;
+}
+
 PlatformFont* OpenEmbeddedFont(const char* name, int pixelHeight) {
   const ResourceEntry* entry = FindNamedResource(resourceTypeFont, name);
   if (entry == nullptr) return nullptr;
@@ -17,6 +21,7 @@ PlatformFont* OpenEmbeddedFont(const char* name, int pixelHeight) {
   // At 72 dots per inch a point is a pixel, so the point size is the em height in pixels.
   TTF_Font* ttf = TTF_OpenFontRW(SDL_RWFromConstMem(entry->data, int(entry->size)), 1, pixelHeight);
   if (ttf == nullptr) return nullptr;
+  ++openFonts;
   return new PlatformFont{ttf};
 }
 
@@ -24,7 +29,10 @@ void CloseFont(PlatformFont* font) {
   if (font == nullptr) return;
   TTF_CloseFont(font->ttf);
   delete font;
+  --openFonts;
 }
+
+int CountOpenFonts() { return openFonts; }
 
 int RenderGlyphMask(PlatformFont* font, int code, GlyphMask* mask) {
   if (font == nullptr || !TTF_GlyphIsProvided(font->ttf, Uint16(code))) return 0;

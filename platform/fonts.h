@@ -7,6 +7,7 @@ struct PlatformFont;
 // The embedded font of that name at an em height of pixelHeight pixels; null when it is missing.
 PlatformFont* OpenEmbeddedFont(const char* name, int pixelHeight);
 void CloseFont(PlatformFont* font);
+int CountOpenFonts();  // opened and not yet closed
 
 // One glyph as a coverage mask (0 to 255 per pixel), rows from the TOP down, with the baseline
 // baselineRow rows below the top edge, and the pen advance in pixels.

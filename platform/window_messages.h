@@ -19,6 +19,7 @@ inline constexpr unsigned WM_SIZE = 0x0005;  // wParam SIZE_*; lParam client wid
 inline constexpr unsigned WM_PAINT = 0x000F;
 inline constexpr unsigned WM_CLOSE = 0x0010;
 inline constexpr unsigned WM_QUIT = 0x0012;
+inline constexpr unsigned WM_ENDSESSION = 0x0016;  // wParam 1: the system ends the program (logout, SIGTERM)
 inline constexpr unsigned WM_KEYDOWN = 0x0100;  // wParam virtual-key code; lParam bit 30: key was down
 inline constexpr unsigned WM_KEYUP = 0x0101;
 inline constexpr unsigned WM_SYSKEYDOWN = 0x0104;  // F10, or any key while Alt is held

@@ -31,15 +31,17 @@ struct InvalidRegion {
   std::vector<PaintRect> rects;
   bool erase;
 };
-std::vector<InvalidRegion> regions;
+std::vector<InvalidRegion> regions;  // one entry per window painted or invalidated, until it is destroyed
+
+PlatformFont* defaultFont = nullptr;  // like a stock font, made on first use; kept while a painted window exists
 
 int InvalidateOnExpose(void*, SDL_Event* event);
 
 InvalidRegion& RegionOf(Uint32 windowId) {
   for (InvalidRegion& region : regions)
     if (region.windowId == windowId) return region;
-  // A window painted for the first time: make sure exposures are watched. Watches go when the window
-  // system stops, and one is enough while it runs.
+  // A window painted for the first time: make sure exposures are watched. The watch goes with the last
+  // painted window (or when the window system stops), and one is enough while it runs.
   SDL_DelEventWatch(InvalidateOnExpose, nullptr);
   SDL_AddEventWatch(InvalidateOnExpose, nullptr);
   regions.push_back(InvalidRegion{windowId, {}, false});
@@ -71,12 +73,23 @@ SDL_Rect ClipToSurface(const PaintRect& rect, const SDL_Surface* surface) {
 }
 
 PlatformFont* DefaultFont() {
-  static PlatformFont* font = nullptr;  // like a stock font: made once, never released
-  if (font == nullptr) font = OpenEmbeddedFont(defaultFontName, defaultFontPixels);
-  return font;
+  if (defaultFont == nullptr) defaultFont = OpenEmbeddedFont(defaultFontName, defaultFontPixels);
+  return defaultFont;
 }
 
 }  // namespace
+
+void ForgetWindowPaint(PlatformWindow* window) {
+  const Uint32 windowId = SDL_GetWindowID(window->sdl);
+  std::erase_if(regions, [windowId](const InvalidRegion& region) { return region.windowId == windowId; });
+  if (!regions.empty()) return;
+  // The last painted window has gone (the launcher, before the scene starts): nothing draws text any more.
+  SDL_DelEventWatch(InvalidateOnExpose, nullptr);
+  CloseFont(defaultFont);
+  defaultFont = nullptr;
+}
+
+int CountPaintRecords() { return int(regions.size()); }
 
 void InvalidateWindowRect(PlatformWindow* window, const PaintRect* rect, int erase) {
   if (!IsPlatformWindow(window)) return;

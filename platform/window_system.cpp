@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 
 #include "platform/event_wait.h"
 #include "platform/gl_preload_internal.h"
+#include "platform/fonts.h"
 #include "platform/icon.h"
 #include "platform/key_codes.h"
 #include "platform/window_internal.h"
@@ -24,8 +26,33 @@ std::vector<PlatformWindow*> windows;
 std::deque<WindowMessage> queue;
 bool postedSinceLastPeek = false;
 
-bool pendingModeSwitch = false;
-SDL_DisplayMode pendingMode{};
+// The fullscreen window whose showing switched the display's mode. SDL switches a mode only when such a window
+// shows, and says nothing when the switch fails; SwitchDisplayMode therefore shows it at once and looks at the
+// mode the display is in, and the next top-most popup window of an OpenGL class takes it over.
+SDL_Window* modeHolder = nullptr;
+
+// SDL windows have no region: one that starts at the top-left corner is kept by sizing the window to it.
+struct WindowRegion {
+  Uint32 windowId;
+  int right, bottom;
+};
+std::vector<WindowRegion> regions;
+
+void ForgetRegion(const PlatformWindow* window) {
+  std::erase_if(regions, [window](const WindowRegion& region) {
+    return region.windowId == SDL_GetWindowID(window->sdl);
+  });
+}
+
+// SDL refuses the screen saver for the whole program at once: refused while a window that asks for it exists.
+void FollowScreenSaverRefusals() {
+  const bool refused = std::any_of(windows.begin(), windows.end(),
+                                   [](const PlatformWindow* window) { return window->refusesScreenSaver; });
+  if (refused)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
 
 const WindowClass* FindClass(const char* name) {
   for (const WindowClass& windowClass : classes)
@@ -122,13 +149,43 @@ void TranslateEvent(const SDL_Event& event) {
         Enqueue(window, event.type == SDL_MOUSEBUTTONDOWN ? WM_LBUTTONDOWN : WM_LBUTTONUP, 0,
                 PackPoint(event.button.x, event.button.y));
       break;
-    case SDL_QUIT:  // an interrupt or termination signal: ask every window to close
-      for (PlatformWindow* window : windows) Enqueue(window, WM_CLOSE, 0, 0);
+    case SDL_QUIT:  // an interrupt or termination signal: the session ends for every window
+      for (PlatformWindow* window : windows) Enqueue(window, WM_ENDSESSION, 1, 0);
       break;
     default:
       break;
   }
 }
+
+// The surface of the display window, asked for before its window is made: double-buffered RGBA with alpha
+// and a depth buffer.
+void RequestOpenGlSurface() {
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+// Destroying the holder gives the display its own mode back.
+void ReleaseModeHolder() {
+  if (modeHolder != nullptr) SDL_DestroyWindow(modeHolder);
+  modeHolder = nullptr;
+}
+
+bool IsMode(const SDL_DisplayMode& mode, int width, int height, int bitsPerPixel) {
+  return mode.w == width && mode.h == height && int(SDL_BYTESPERPIXEL(mode.format)) * 8 == bitsPerPixel;
+}
+
+// The window manager's frame for a window of that style: none without a caption, and none in fullscreen.
+FrameExtents FrameFor(uint32_t style, bool fullscreen) {
+  if (!(style & WS_CAPTION) || fullscreen) return FrameExtents{0, 0, 0, 0};
+  return ReadFrameExtents((style & WS_THICKFRAME) != 0);
+}
+
+// What is left of an outer side once the frame is taken off; X has no window thinner than a pixel.
+int ClientSide(int outer, int frame) { return outer - frame > 0 ? outer - frame : 1; }
 
 void PumpEvents() {
   SDL_Event event;
@@ -142,6 +199,8 @@ int StartWindowSystem() {
   // Closing the last window is the program's own business, not a reason for SDL to quit.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // SDL would keep the screen awake from here on; only the display window does that, while it exists.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "wintergreet: cannot open the display: %s\n", SDL_GetError());
     return 0;
@@ -159,6 +218,7 @@ int StartWindowSystem() {
 }
 
 void StopWindowSystem() {
+  ReleaseModeHolder();
   while (!windows.empty()) DestroyPlatformWindow(windows.back());
   queue.clear();
   classes.clear();
@@ -191,37 +251,39 @@ PlatformWindow* CreatePlatformWindow(const WindowCreation* creation) {
   if (windowClass->openGl) {
     AwaitGLDriverPreload();
     flags |= SDL_WINDOW_OPENGL;
-    // The display window's surface: double-buffered RGBA with alpha and a depth buffer.
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    RequestOpenGlSurface();
   }
   const bool popup = (creation->style & WS_POPUP) != 0;
-  const bool fullscreen = popup && pendingModeSwitch;
+  const bool fullscreen = popup && windowClass->openGl && modeHolder != nullptr;
   if (!(creation->style & WS_CAPTION)) flags |= SDL_WINDOW_BORDERLESS;
   if (creation->style & WS_THICKFRAME) flags |= SDL_WINDOW_RESIZABLE;
   if (creation->extendedStyle & WS_EX_TOPMOST) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
-  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN;
 
-  SDL_Window* sdl = SDL_CreateWindow(creation->title, creation->x, creation->y, creation->width,
-                                     creation->height, flags);
-  if (sdl == nullptr) return nullptr;
-  if (fullscreen && SDL_SetWindowDisplayMode(sdl, &pendingMode) != 0) {
-    SDL_DestroyWindow(sdl);
-    return nullptr;
+  // SDL sizes the client area and places the outer corner; the size asked for here is the outer one.
+  const FrameExtents frame = FrameFor(creation->style, fullscreen);
+  SDL_Window* sdl = nullptr;
+  if (fullscreen) {
+    if (!(SDL_GetWindowFlags(modeHolder) & SDL_WINDOW_OPENGL)) return nullptr;  // the display has no OpenGL
+    sdl = modeHolder;  // already shown: its showing was the mode switch
+    modeHolder = nullptr;
+    SDL_SetWindowTitle(sdl, creation->title);
+  } else {
+    sdl = SDL_CreateWindow(creation->title, creation->x, creation->y,
+                           ClientSide(creation->width, frame.left + frame.right),
+                           ClientSide(creation->height, frame.top + frame.bottom), flags);
   }
+  if (sdl == nullptr) return nullptr;
   auto* window = new PlatformWindow{};
   window->sdl = sdl;
   window->proc = windowClass->proc;
   window->style = creation->style;
   window->outerWidth = creation->width;
   window->outerHeight = creation->height;
+  window->frame = frame;
+  window->refusesScreenSaver = windowClass->openGl != 0;
   windows.push_back(window);
   if (windowClass->iconNumber != 0) SetWindowIconFromResource(sdl, windowClass->iconNumber);
-  if (windowClass->openGl) SDL_DisableScreenSaver();  // the demo refuses the screen saver while it runs
+  FollowScreenSaverRefusals();
   window->proc(window, WM_CREATE, 0, reinterpret_cast<intptr_t>(creation->createParam));
   return window;
 }
@@ -238,8 +300,10 @@ void DestroyPlatformWindow(PlatformWindow* window) {
   window->proc(window, WM_DESTROY, 0, 0);
   std::erase_if(queue, [window](const WindowMessage& message) { return message.window == window; });
   std::erase(windows, window);
+  ForgetRegion(window);
+  ForgetWindowPaint(window);
   SDL_DestroyWindow(window->sdl);
-  if (windows.empty()) SDL_EnableScreenSaver();
+  FollowScreenSaverRefusals();
   delete window;
 }
 
@@ -250,13 +314,6 @@ void ShowPlatformWindow(PlatformWindow* window) {
   SDL_SetWindowInputFocus(window->sdl);
   if (!window->shown) {
     window->shown = true;
-    // A framed window's requested size is its outer size: take the frame the window manager gave off it.
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (!(SDL_GetWindowFlags(window->sdl) & (SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN)) &&
-        SDL_GetWindowBordersSize(window->sdl, &top, &left, &bottom, &right) == 0 &&
-        (top | left | bottom | right) != 0) {
-      SDL_SetWindowSize(window->sdl, window->outerWidth - left - right, window->outerHeight - top - bottom);
-    }
     window->proc(window, WM_SIZE, SIZE_RESTORED, ClientSizeParam(window));
   }
 }
@@ -265,9 +322,11 @@ void SetWindowUserValue(PlatformWindow* window, void* value) { window->userValue
 void* GetWindowUserValue(PlatformWindow* window) { return window->userValue; }
 
 void AdjustWindowRectForStyle(int* left, int* top, int* right, int* bottom, uint32_t style) {
-  // The window manager decides the frame and tells its size only once a window is up; ShowPlatformWindow
-  // keeps the client area at the requested size by taking the real frame off the outer size then.
-  (void)left, (void)top, (void)right, (void)bottom, (void)style;
+  const FrameExtents frame = FrameFor(style, false);
+  *left -= frame.left;
+  *top -= frame.top;
+  *right += frame.right;
+  *bottom += frame.bottom;
 }
 
 void ReadScreenSize(int* width, int* height) {
@@ -329,38 +388,54 @@ intptr_t DefaultWindowProc(PlatformWindow* window, unsigned message, uintptr_t w
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0u) == SC_CLOSE) SendWindowMessage(window, WM_CLOSE, 0, 0);
       return 0;
+    case WM_ENDSESSION:
+      // A window that has no answer of its own closes, so that the program still ends in its own way
+      // (a switched display mode given back, the music stopped) rather than being cut off.
+      if (wParam != 0) SendWindowMessage(window, WM_CLOSE, 0, 0);
+      return 0;
     default:
       return 0;
   }
 }
 
 int SwitchDisplayMode(int width, int height, int bitsPerPixel) {
+  ReleaseModeHolder();
   SDL_DisplayMode wanted{};
   wanted.w = width;
   wanted.h = height;
   wanted.format = bitsPerPixel >= 24 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGB565;
   SDL_DisplayMode closest{};
-  // SDL's own mode switch reports success for sizes the display cannot show; the closest mode tells.
-  if (SDL_GetClosestDisplayMode(0, &wanted, &closest) == nullptr) return 0;
-  if (closest.w != width || closest.h != height || int(SDL_BYTESPERPIXEL(closest.format)) * 8 != bitsPerPixel)
+  // A size the display does not list is refused without touching the screen.
+  if (SDL_GetClosestDisplayMode(0, &wanted, &closest) == nullptr || !IsMode(closest, width, height, bitsPerPixel))
     return 0;
-  pendingMode = closest;
-  pendingModeSwitch = true;
+  // The holder becomes the display window, whose OpenGL surface is chosen with the window. A display without
+  // OpenGL still answers whether it can switch; the display window then fails to be made, as anywhere else.
+  const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP;
+  RequestOpenGlSurface();
+  SDL_Window* holder = SDL_CreateWindow("", 0, 0, width, height, flags | SDL_WINDOW_OPENGL);
+  if (holder == nullptr) holder = SDL_CreateWindow("", 0, 0, width, height, flags);
+  if (holder == nullptr) return 0;
+  modeHolder = holder;
+  if (SDL_SetWindowDisplayMode(holder, &closest) != 0) {
+    ReleaseModeHolder();
+    return 0;
+  }
+  SDL_ShowWindow(holder);
+  // A listed mode can still be refused when it is asked for: only the mode the display is now in tells.
+  SDL_DisplayMode now{};
+  const int display = SDL_GetWindowDisplayIndex(holder);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &now) != 0 || !IsMode(now, width, height, bitsPerPixel)) {
+    ReleaseModeHolder();
+    return 0;
+  }
   return 1;
 }
 
-void RestoreDisplayMode() { pendingModeSwitch = false; }
+void RestoreDisplayMode() { ReleaseModeHolder(); }
 
 void ShowMouseCursor(int show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
 namespace {
-
-// SDL windows have no region: one that starts at the top-left corner is kept by sizing the window to it.
-struct WindowRegion {
-  Uint32 windowId;
-  int right, bottom;
-};
-std::vector<WindowRegion> regions;
 
 const WindowRegion* FindRegion(const PlatformWindow* window) {
   for (const WindowRegion& region : regions)
@@ -374,7 +449,9 @@ void FitToRegion(PlatformWindow* window) {
     width = region->right < width ? region->right : width;
     height = region->bottom < height ? region->bottom : height;
   }
-  SDL_SetWindowSize(window->sdl, width, height);
+  const FrameExtents& frame = window->frame;
+  SDL_SetWindowSize(window->sdl, ClientSide(width, frame.left + frame.right),
+                    ClientSide(height, frame.top + frame.bottom));
 }
 
 }  // namespace
@@ -384,15 +461,14 @@ uint32_t GetWindowStyle(PlatformWindow* window) { return IsPlatformWindow(window
 void SetWindowStyle(PlatformWindow* window, uint32_t style) {
   if (!IsPlatformWindow(window)) return;
   window->style = style;
+  window->frame = FrameFor(style, (SDL_GetWindowFlags(window->sdl) & SDL_WINDOW_FULLSCREEN) != 0);
   SDL_SetWindowBordered(window->sdl, (style & WS_CAPTION) ? SDL_TRUE : SDL_FALSE);
   SDL_SetWindowResizable(window->sdl, (style & WS_THICKFRAME) ? SDL_TRUE : SDL_FALSE);
 }
 
 int SetWindowRegion(PlatformWindow* window, int left, int top, int right, int bottom) {
   if (!IsPlatformWindow(window) || left != 0 || top != 0 || right <= 0 || bottom <= 0) return 0;
-  std::erase_if(regions, [window](const WindowRegion& region) {
-    return region.windowId == SDL_GetWindowID(window->sdl);
-  });
+  ForgetRegion(window);
   regions.push_back(WindowRegion{SDL_GetWindowID(window->sdl), right, bottom});
   FitToRegion(window);
   return 1;
@@ -403,4 +479,13 @@ void ResizePlatformWindow(PlatformWindow* window, int width, int height) {
   window->outerWidth = width;
   window->outerHeight = height;
   FitToRegion(window);
+}
+
+int IsScreenSaverAllowed() { return SDL_IsScreenSaverEnabled() ? 1 : 0; }
+
+void ReadWindowSystemHoldings(WindowSystemHoldings* holdings) {
+  holdings->windows = int(windows.size());
+  holdings->regions = int(regions.size());
+  holdings->paintRecords = CountPaintRecords();
+  holdings->openFonts = CountOpenFonts();
 }

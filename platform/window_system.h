@@ -28,7 +28,8 @@ struct WindowCreation {
   int width, height;       // outer size
   void* createParam;       // handed to the window procedure with WM_CREATE
 };
-// Creates a hidden window; its procedure receives WM_CREATE before this returns. Null on failure.
+// Creates a hidden window (the fullscreen window of a switched display mode is already shown); its procedure
+// receives WM_CREATE before this returns. Null on failure.
 PlatformWindow* CreatePlatformWindow(const WindowCreation* creation);
 // Sends WM_DESTROY, then removes the window and every message still queued for it.
 void DestroyPlatformWindow(PlatformWindow* window);
@@ -52,11 +53,14 @@ intptr_t DispatchWindowMessage(const WindowMessage* message);
 intptr_t SendWindowMessage(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam);
 void PostWindowMessage(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam);
 void PostThreadQuit(int exitCode);
-// What the system does with a message a window procedure leaves to it (closing on WM_CLOSE, Alt+F4, ...).
+// What the system does with a message a window procedure leaves to it (closing on WM_CLOSE, Alt+F4, the end of
+// the session, ...).
 intptr_t DefaultWindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam);
 
-// The display's mode: a temporary fullscreen mode for the next top-most popup window.
-// 1 only when the display can run in exactly that size and depth; the change is never stored.
+// The display's mode: a temporary fullscreen mode for the next top-most popup window of an OpenGL class.
+// 1 only when the display now runs in exactly that size and depth; the change is never stored. The screen
+// is covered from here on by the (black) fullscreen window that the popup window becomes; RestoreDisplayMode
+// or destroying that window gives the display its own mode back.
 int SwitchDisplayMode(int width, int height, int bitsPerPixel);
 void RestoreDisplayMode();
 void ShowMouseCursor(int show);
@@ -70,3 +74,15 @@ void SetWindowStyle(PlatformWindow* window, uint32_t style);
 int SetWindowRegion(PlatformWindow* window, int left, int top, int right, int bottom);
 // A new outer size, keeping the window's place and z-order; a region keeps limiting what shows.
 void ResizePlatformWindow(PlatformWindow* window, int width, int height);
+
+// 1 while the screen saver may start: refused only while a window of an OpenGL class exists.
+int IsScreenSaverAllowed();
+
+// What the window system holds on to, for checks that a destroyed window leaves nothing behind.
+struct WindowSystemHoldings {
+  int windows;
+  int regions;       // windows shown through a region
+  int paintRecords;  // windows with invalid areas kept for their next paint
+  int openFonts;     // the default font of painted text included, while a painted window exists
+};
+void ReadWindowSystemHoldings(WindowSystemHoldings* holdings);

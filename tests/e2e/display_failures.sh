@@ -1,23 +1,40 @@
 #!/usr/bin/env bash
-# The display's failures with the real program: a refused fullscreen mode runs windowed after its message;
-# a display without OpenGL gets "Error Creating OpenGL Window" and a clean exit.
+# The display's failures with the real program: a refused fullscreen mode runs windowed after its message,
+# whether the display has no such mode or lists one it then fails to switch to; a display without OpenGL gets
+# "Error Creating OpenGL Window" and a clean exit.
 source "$(dirname "$0")/lib.sh"
 binary=$1
+unswitchable_display=$2  # loaded into the program: an 800x600 mode listed, every switch refused
 title=".: Merry Christmas and Happy New Year from Tovik :."
+
+screen_size() { xdpyinfo | awk '/dimensions:/ { print $2 }'; }
+
+# refused_then_windowed: the fullscreen choice gets the message, then the windowed run at the origin; the
+# screen keeps its size throughout.
+refused_then_windowed() {
+  pass_launcher
+  wait_for 10 window_id Error || fail "$1: no message for the refused mode"
+  [[ $(count_windows_named "$title") == 0 ]] || fail "$1: the display window opened before the message was dismissed"
+  dismiss_box Error
+  wait_for 10 window_id "$title" || fail "$1: no windowed display window after the refused mode"
+  read -r x y w h < <(window_geometry "$(window_id "$title")")
+  [[ "$x $y $w $h" == "0 0 800 600" ]] || fail "$1: windowed fallback at $x,$y size ${w}x$h, not 800x600 at the origin"
+  [[ $(screen_size) == 1024x768 ]] || fail "$1: the screen is $(screen_size)"
+  app_alive || fail "$1: the program ended after the refused mode"
+  hold_until_exit Escape 10
+  [[ "$exit_code" == 0 ]] || fail "$1: ended with code $exit_code"
+}
 
 # A 1024x768 screen has no 800x600 mode: the switch is refused.
 start_display 1024 768
 start_app "$binary"
-pass_launcher
-wait_for 10 window_id Error || fail "no message for the refused mode"
-[[ $(count_windows_named "$title") == 0 ]] || fail "the display window opened before the message was dismissed"
-dismiss_box Error
-wait_for 10 window_id "$title" || fail "no windowed display window after the refused mode"
-read -r x y w h < <(window_geometry "$(window_id "$title")")
-[[ "$x $y $w $h" == "0 0 800 600" ]] || fail "windowed fallback at $x,$y size ${w}x$h, not 800x600 at the origin"
-app_alive || fail "the program ended after the refused mode"
-hold_until_exit Escape 10
-[[ "$exit_code" == 0 ]] || fail "ended with code $exit_code"
+refused_then_windowed "no such mode"
+
+# The same screen listing an 800x600 mode that it cannot switch to: the switch that did not happen is refused too.
+# (A sanitized program reports its runtime loaded after the shim; that order is harmless here.)
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" LD_PRELOAD="$unswitchable_display" \
+  start_app "$binary"
+refused_then_windowed "a listed mode not switched to"
 stop_display
 
 # No OpenGL on the display at all.

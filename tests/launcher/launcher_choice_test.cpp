@@ -18,7 +18,7 @@
 
 namespace {
 
-enum class Act { Move, Press, Escape, AltF4, CloseRequest };
+enum class Act { Move, Press, Escape, AltF4, CloseRequest, TerminationRequest };
 struct Step {
   Act act;
   int x = 0, y = 0;  // window coordinates, for Move and Press
@@ -66,6 +66,9 @@ SDL_Event EventFor(const Step& step, Uint32 windowId, int lastX, int lastY) {
       event.window.windowID = windowId;
       event.window.event = SDL_WINDOWEVENT_CLOSE;
       break;
+    case Act::TerminationRequest:  // what SIGTERM or SIGINT becomes
+      event.type = SDL_QUIT;
+      break;
   }
   return event;
 }
@@ -92,7 +95,7 @@ class Watchdog {
           if (done_.wait_for(lock, std::chrono::seconds(20), [this] { return finished_; })) return;
           fired_ = true;
           SDL_Event quit{};
-          quit.type = SDL_QUIT;  // the window system turns it into WM_CLOSE for every window
+          quit.type = SDL_QUIT;  // a termination request: the launcher ends as on Exit
           SDL_PushEvent(&quit);
         }) {}
   ~Watchdog() { Stop(); }
@@ -159,6 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A closing through the system keeps the answer as it stands: choosing an option alone changes none.
         ChoiceCase{"WindowedThenAltF4", {moveToWindowed, press, Step{Act::AltF4}}, launcherRunFullscreen},
         ChoiceCase{"CloseRequestBeforeAnyChoice", {Step{Act::CloseRequest}}, launcherRunFullscreen},
+        // The system ending the program is no choice to run: it ends as Exit does, whatever was selected.
+        ChoiceCase{"TerminationRequestBeforeAnyChoice", {Step{Act::TerminationRequest}}, launcherExit},
+        ChoiceCase{"WindowedThenTerminationRequest", {moveToWindowed, press, Step{Act::TerminationRequest}},
+                   launcherExit},
         // A press outside every hot area only drags: the launcher goes on until something ends it.
         ChoiceCase{"PressOnThePanelOnly", {Step{Act::Move, 20, 60}, press, escape}, launcherExit}),
     [](const testing::TestParamInfo<ChoiceCase>& tested) { return std::string(tested.param.name); });

@@ -7,13 +7,16 @@ source "$(dirname "$0")/launcher_lib.sh"
 #   windowed-run    Windowed, then Run: the display window, windowed with an 800x600 client area
 #   exit, escape    Exit, Escape: the program ends with code 0 and no display window ever shows
 #   drag-from-exit  a drag that starts on Exit moves the launcher, and the release then exits
+#   terminate, interrupt  SIGTERM, SIGINT while the launcher is up: the program ends as on Exit, the display
+#                   never switched
 choice=$1
 binary=$2
 
 start_display 800 600
 watch_maps
 xdotool mousemove 0 0
-start_app "$binary"
+# A shell starts background programs with SIGINT ignored; a person's Ctrl+C reaches a program that has not.
+start_app env --default-signal=INT "$binary"
 find_launcher
 wait_for 10 red_in "$fullscreen_label" || fail "the launcher was never painted"
 
@@ -73,6 +76,12 @@ case "$choice" in
     wait_for 10 launcher_at $((launcher_x + 60)) $((launcher_y + 40)) || fail "the launcher did not follow the pointer"
     app_alive || fail "the program ended before the button was released"
     xdotool mouseup 1
+    expect_no_display
+    ;;
+  terminate | interrupt)
+    signal=TERM
+    [[ "$choice" == interrupt ]] && signal=INT
+    kill -s "$signal" "$app_pid"
     expect_no_display
     ;;
   *)
