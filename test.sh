@@ -38,6 +38,8 @@ status=0
 run_suite build "$long_run_minutes" "$@" || status=1
 run_suite build-sanitize "$sanitized_long_run_minutes" "$@" || status=1
 
-# The Windows build, cross-compiled with mingw-w64 and tested under Wine.
+# The code that must build for Windows too, file by file, then the Windows build, cross-compiled with mingw-w64 and
+# tested under Wine.
+./tools/check-portability.sh || status=1
 ./tools/test-windows.sh || status=1
 exit "$status"

@@ -1,8 +1,7 @@
 // The OpenGL display window: its record, class, key table, creation, view set-up and tear-down.
 #include "app/display_window.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
+#include "platform/gl.h"
 
 #include <cstring>
 
@@ -39,7 +38,7 @@ int ChangeDisplayMode(int32_t width, int32_t height, int32_t bitsPerPixel) {
 int CreateDisplayWindow(DisplayWindow* record) {
   uint32_t style = WS_OVERLAPPEDWINDOW;
   uint32_t extendedStyle = WS_EX_APPWINDOW;
-  const PixelFormatRequest pixelFormat{1, record->bitsPerPixel & 0xFF, alphaBufferBits, depthBufferBits};
+  const SurfaceFormatRequest pixelFormat{1, record->bitsPerPixel & 0xFF, alphaBufferBits, depthBufferBits};
   int left = 0, top = 0, right = record->width, bottom = record->height;
 
   bool switched = false;
@@ -78,8 +77,8 @@ int CreateDisplayWindow(DisplayWindow* record) {
     record->window = nullptr;
     return fail();
   }
-  const int format = ChoosePixelFormat(record->deviceContext, &pixelFormat);
-  if (format == 0 || !SetPixelFormat(record->deviceContext, format)) {
+  const int format = ChooseSurfaceFormat(record->deviceContext, &pixelFormat);
+  if (format == 0 || !SetSurfaceFormat(record->deviceContext, format)) {
     ReleaseSurfaceAndWindow(record);
     return fail();
   }

@@ -1,7 +1,7 @@
 // The display window the benchmarks draw in: the program's own, opened windowed at 800x600.
 #include "bench/bench_display.h"
 
-#include <GL/gl.h>
+#include "platform/gl.h"
 
 #include <cstring>
 #include <ctime>

@@ -1,5 +1,5 @@
 // Frame cost of the whole scene in each phase of its sequence, beside an empty frame and a band-filling quad.
-#include <GL/gl.h>
+#include "platform/gl.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // A short, fixed stretch of whole frames to run under a profiler: the billboard in view in both phases.
-#include <GL/gl.h>
+#include "platform/gl.h"
 
 #include <cstdio>
 

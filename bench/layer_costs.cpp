@@ -1,5 +1,5 @@
 // Frame cost of each layer of the scene on its own, beside the empty frame, so that the next saving is aimed.
-#include <GL/gl.h>
+#include "platform/gl.h"
 
 #include <cstdio>
 #include <functional>

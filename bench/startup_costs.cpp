@@ -1,5 +1,5 @@
 // Start-up in fresh processes: SDL, the display window and context, InitScene, the first frames; and floors.
-#include <GL/gl.h>
+#include "platform/gl.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,6 @@
 // One recording from start to end: the scene offscreen, its sound track, the video file and the picture.
 #include "capture/capture_run.h"
 
-#include <signal.h>
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,6 +14,7 @@
 #include "capture/video_file.h"
 #include "platform/dialogs.h"
 #include "platform/silent_sound.h"
+#include "platform/system.h"
 #include "resources/version.h"
 
 namespace {
@@ -24,17 +22,6 @@ namespace {
 constexpr const char* programName = "wintergreet-capture";
 constexpr int soundFramesPerPicture = soundRate / videoFrameRate;
 static_assert(soundFramesPerPicture * videoFrameRate == soundRate, "every picture must span whole sound frames");
-
-volatile sig_atomic_t interruption = 0;
-
-void NoteInterruption(int signalNumber) { interruption = signalNumber; }
-
-void CatchInterruptions() {
-  struct sigaction action = {};
-  action.sa_handler = NoteInterruption;
-  sigemptyset(&action.sa_mask);
-  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) sigaction(signalNumber, &action, nullptr);
-}
 
 // The scene's message boxes become lines on standard error: a recorder has nobody to click them away.
 void ReportBox(const char* caption, const char* text) {
@@ -60,13 +47,14 @@ std::string Duration(long long frames) {
 }
 
 bool IsFolder(const std::string& path) {
-  struct stat facts = {};
-  return !path.empty() && stat(path.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode);
+  FileFacts facts{};
+  return ReadFileFacts(path.c_str(), &facts) && facts.isFolder;
 }
 
 long long FileBytes(const std::string& path) {
-  struct stat facts = {};
-  return stat(path.c_str(), &facts) == 0 ? (long long)facts.st_size : 0;
+  FileFacts facts{};
+  ReadFileFacts(path.c_str(), &facts);
+  return facts.bytes;
 }
 
 // Everything a recording holds open, released newest first whatever the outcome.
@@ -103,7 +91,7 @@ int Fail(Recording* recording, const std::string& why) {
 }  // namespace
 
 int RunCapture(const CaptureOptions& options) {
-  CatchInterruptions();
+  CatchTerminationRequests();
   // The scene starts its music as the program does; that device plays nothing here, and the file's sound
   // track is rendered by the player kit separately, sample for sample against the frames.
   UseSilentSoundDevice();
@@ -139,7 +127,7 @@ int RunCapture(const CaptureOptions& options) {
   Progress progress;
   StartProgress(&progress, options.frames);
   for (long long frame = 0; frame < options.frames; ++frame) {
-    if (interruption != 0) {
+    if (TerminationRequested() != 0) {
       EndProgress(&progress);
       Release(&recording, false);
       Report("interrupted: nothing was written");

@@ -1,10 +1,10 @@
 // The progress of a recording on the terminal: a bar with the time left, or now and then a line when not a terminal.
 #include "capture/progress.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
+
+#include "platform/system.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ std::string Clock(double seconds) {
 
 void StartProgress(Progress* progress, long long total) {
   progress->total = total;
-  progress->terminal = isatty(STDERR_FILENO) == 1;
+  progress->terminal = StandardErrorIsTerminal() == 1;
   progress->start = std::chrono::steady_clock::now();
   progress->lastShown = progress->start;
   progress->lastTenth = 0;

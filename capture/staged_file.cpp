@@ -1,18 +1,18 @@
 // A file written under a temporary name beside its final place and renamed there only once it is complete.
 #include "capture/staged_file.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/system.h"
 
 void StageFile(StagedFile* file, const std::string& path) {
   file->finalPath = path;
   const size_t slash = path.rfind('/');
   const std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  file->workPath = directory + "." + name + ".partial-" + std::to_string(getpid());
+  file->workPath = directory + "." + name + ".partial-" + std::to_string(ReadProcessId());
 }
 
 int CommitStagedFile(StagedFile* file, std::string* failure) {

@@ -3,6 +3,8 @@
 
 #include <ctime>
 
+#include "platform/system.h"
+
 namespace {
 
 bool simulatedTicks = false;
@@ -13,18 +15,14 @@ CalendarDate simulatedCalendarDate{};
 }  // namespace
 
 uint32_t ReadTickCount() {
-  if (simulatedTicks) return simulatedTick;
-  // CLOCK_MONOTONIC counts from boot on Linux, like the tick count the demo was written for.
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return uint32_t(uint64_t(now.tv_sec) * 1000u + uint64_t(now.tv_nsec) / 1000000u);
+  return simulatedTicks ? simulatedTick : ReadSystemTickCount();
 }
 
 CalendarDate ReadUtcDate() {
   if (simulatedDate) return simulatedCalendarDate;
   const std::time_t now = std::time(nullptr);
   std::tm utc{};
-  gmtime_r(&now, &utc);
+  if (!ReadUtcTime(now, &utc)) return CalendarDate{1970, 1, 1};
   return CalendarDate{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday};
 }
 

@@ -16,6 +16,8 @@ CalendarDate ReadUtcDate();
 // A monotonic clock in nanoseconds for spacing frames: finer than the tick count and never simulated, so that
 // frames keep their real spacing whatever time the scene is told.
 uint64_t ReadPreciseClock();
+// The system's own tick count, never simulated: what ReadTickCount reads while no simulated tick is set.
+uint32_t ReadSystemTickCount();
 // Sleeps until the precise clock reads `moment`; returns at once when that moment has passed.
 void SleepUntilPreciseClock(uint64_t moment);
 

@@ -15,7 +15,7 @@ PlatformWindow* GetWindowSurface(PlatformWindow* window) {
   return window;
 }
 
-int ChoosePixelFormat(PlatformWindow* surface, const PixelFormatRequest* request) {
+int ChooseSurfaceFormat(PlatformWindow* surface, const SurfaceFormatRequest* request) {
   if (GetWindowSurface(surface) == nullptr || request == nullptr) return 0;
   // The surface was made double-buffered with 8 bits per channel, 1+ alpha bits and a 16+ bit depth buffer.
   const bool fits = request->doubleBuffer == 1 && request->colorBits <= 32 && request->alphaBits <= 8 &&
@@ -23,7 +23,7 @@ int ChoosePixelFormat(PlatformWindow* surface, const PixelFormatRequest* request
   return fits ? surfaceFormat : 0;
 }
 
-int SetPixelFormat(PlatformWindow* surface, int format) {
+int SetSurfaceFormat(PlatformWindow* surface, int format) {
   return GetWindowSurface(surface) != nullptr && format == surfaceFormat;
 }
 

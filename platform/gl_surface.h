@@ -4,7 +4,7 @@
 struct PlatformWindow;
 using GLContextHandle = void*;
 
-struct PixelFormatRequest {
+struct SurfaceFormatRequest {
   int doubleBuffer;  // 1: a back buffer to draw into and swap
   int colorBits;
   int alphaBits;  // at least this many
@@ -14,8 +14,8 @@ struct PixelFormatRequest {
 // The window's drawing surface ("device context"): the window itself when it carries OpenGL, else null.
 PlatformWindow* GetWindowSurface(PlatformWindow* window);
 // A format index (1) when the surface can give what the request asks; 0 otherwise.
-int ChoosePixelFormat(PlatformWindow* surface, const PixelFormatRequest* request);
-int SetPixelFormat(PlatformWindow* surface, int format);
+int ChooseSurfaceFormat(PlatformWindow* surface, const SurfaceFormatRequest* request);
+int SetSurfaceFormat(PlatformWindow* surface, int format);
 GLContextHandle CreateGLContext(PlatformWindow* surface);
 // Makes the context current on the surface (a null context releases the current one); asks for
 // buffer swaps paced by the display where the driver allows it.

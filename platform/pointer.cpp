@@ -53,18 +53,14 @@ void InstallPointerRules() {
 
 }  // namespace
 
-PlatformCursor* LoadSystemCursor(int id) {
+PlatformCursor* LoadSystemCursor(SystemCursorName id) {
   SDL_SystemCursor shape;
-  switch (id) {
-    case IDC_ARROW:
-      shape = SDL_SYSTEM_CURSOR_ARROW;
-      break;
-    case IDC_CROSS:
-      shape = SDL_SYSTEM_CURSOR_CROSSHAIR;
-      break;
-    default:
-      return nullptr;
-  }
+  if (id == IDC_ARROW)
+    shape = SDL_SYSTEM_CURSOR_ARROW;
+  else if (id == IDC_CROSS)
+    shape = SDL_SYSTEM_CURSOR_CROSSHAIR;
+  else
+    return nullptr;
   InstallPointerRules();
   // SDL frees every cursor it made when the window system stops: the program never releases one.
   return reinterpret_cast<PlatformCursor*>(SDL_CreateSystemCursor(shape));

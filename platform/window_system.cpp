@@ -60,7 +60,7 @@ const WindowClass* FindClass(const char* name) {
   return nullptr;
 }
 
-PlatformWindow* FindWindow(Uint32 sdlWindowId) {
+PlatformWindow* FindWindowById(Uint32 sdlWindowId) {
   for (PlatformWindow* window : windows)
     if (SDL_GetWindowID(window->sdl) == sdlWindowId) return window;
   return nullptr;
@@ -70,7 +70,7 @@ PlatformWindow* FindWindow(Uint32 sdlWindowId) {
 // before the focus news of a new window has arrived. Such keys belong to the program's one window.
 PlatformWindow* KeyboardWindow(Uint32 sdlWindowId) {
   if (sdlWindowId == 0) return windows.size() == 1 ? windows.front() : nullptr;
-  return FindWindow(sdlWindowId);
+  return FindWindowById(sdlWindowId);
 }
 
 void Enqueue(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
@@ -132,20 +132,20 @@ void TranslateKeyEvent(PlatformWindow* window, const SDL_KeyboardEvent& event) {
 void TranslateEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_WINDOWEVENT:
-      if (PlatformWindow* window = FindWindow(event.window.windowID)) TranslateWindowEvent(window, event.window);
+      if (PlatformWindow* window = FindWindowById(event.window.windowID)) TranslateWindowEvent(window, event.window);
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (PlatformWindow* window = KeyboardWindow(event.key.windowID)) TranslateKeyEvent(window, event.key);
       break;
     case SDL_MOUSEMOTION:
-      if (PlatformWindow* window = FindWindow(event.motion.windowID))
+      if (PlatformWindow* window = FindWindowById(event.motion.windowID))
         Enqueue(window, WM_MOUSEMOVE, 0, PackPoint(event.motion.x, event.motion.y));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) break;
-      if (PlatformWindow* window = FindWindow(event.button.windowID))
+      if (PlatformWindow* window = FindWindowById(event.button.windowID))
         Enqueue(window, event.type == SDL_MOUSEBUTTONDOWN ? WM_LBUTTONDOWN : WM_LBUTTONUP, 0,
                 PackPoint(event.button.x, event.button.y));
       break;

@@ -1,5 +1,5 @@
 // The banner above the band, and the billboard that glides past with its black reveal mask and sparkles.
-#include <GL/gl.h>
+#include "platform/gl.h"
 
 #include "scene/greeting.h"
 #include "scene/scene_textures.h"

@@ -1,6 +1,6 @@
 // The overlay's bitmap font: 96 display lists of glyph bitmaps for the characters 32 to 127.
 #pragma once
-#include <GL/gl.h>
+#include "platform/gl.h"
 
 struct DisplayWindow;
 

@@ -1,5 +1,5 @@
 // The textured glyph font: one display list per cell of the glyph strip, and drawing a line of text with it.
-#include <GL/gl.h>
+#include "platform/gl.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // The greeting: banner, billboard with its reveal mask, the glyph font and the cycle of 17 greeting lines.
 #pragma once
-#include <GL/gl.h>
+#include "platform/gl.h"
 
 #include "scene/greeting_text.h"
 

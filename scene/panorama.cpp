@@ -1,7 +1,7 @@
 // The panorama box: four textured walls that turn slowly around the viewer in the band.
 #include "scene/panorama.h"
 
-#include <GL/gl.h>
+#include "platform/gl.h"
 
 #include "scene/scene_textures.h"
 #include "scene/turning_angle.h"

@@ -1,8 +1,7 @@
 // The greeting scene's life inside the display window: set-up, per-frame update and drawing, shutdown.
 #include "scene/scene_host.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
+#include "platform/gl.h"
 
 #include "app/display_window.h"
 #include "app/shell.h"

@@ -1,7 +1,7 @@
 // The ten scene textures, slot i loaded from bitmap resource 115 + i, and the date that picks the banner.
 #include "scene/scene_textures.h"
 
-#include <GL/glu.h>
+#include "platform/gl.h"
 
 #include "platform/bitmap_decode.h"
 #include "platform/resources.h"

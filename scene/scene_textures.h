@@ -1,6 +1,6 @@
 // The ten scene textures, slot i loaded from bitmap resource 115 + i, and the date that picks the banner.
 #pragma once
-#include <GL/gl.h>
+#include "platform/gl.h"
 
 inline constexpr int sceneTextureCount = 10;
 inline constexpr int firstSceneBitmap = 115;

@@ -1,8 +1,7 @@
 // The snowfall: four depth layers of 100 flakes that drift right, sway and fall in front of the panorama.
 #include "scene/snowfall.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
+#include "platform/gl.h"
 
 #include <cmath>
 

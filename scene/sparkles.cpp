@@ -1,7 +1,7 @@
 // The sparkle fountain: 100 spinning stars and glows that stream out behind the billboard and fade.
 #include "scene/sparkles.h"
 
-#include <GL/gl.h>
+#include "platform/gl.h"
 
 #include "scene/random_range.h"
 #include "scene/scene_textures.h"

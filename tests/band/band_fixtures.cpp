@@ -1,7 +1,7 @@
 // Band test support: planted pictures that make every wall and every seam identifiable, and the band's projection.
 #include "tests/band/band_fixtures.h"
 
-#include <GL/gl.h>
+#include "platform/gl.h"
 
 #include <cmath>
 #include <cstdio>

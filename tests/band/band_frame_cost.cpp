@@ -1,6 +1,5 @@
 // Prints what the panorama box and the snowfall cost per frame on this machine's GL (run under xvfb-run).
-#include <GL/gl.h>
-#include <GL/glu.h>
+#include "platform/gl.h"
 
 #include <algorithm>
 #include <chrono>

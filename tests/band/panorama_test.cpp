@@ -1,5 +1,5 @@
 // The panorama box on real pixels: which wall is where, full cover of the band, decal colours, seams, the turn.
-#include <GL/gl.h>
+#include "platform/gl.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The snowfall: start values from the seed, where the flakes are drawn, the motion and wrap rules, GL state.
-#include <GL/gl.h>
+#include "platform/gl.h"
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // A fixed walk through the scene's sequence on the test clock, with a checksum of every frame it draws.
 #include "tests/bench_equivalence/scene_walk.h"
 
-#include <GL/gl.h>
+#include "platform/gl.h"
 
 #include <functional>
 

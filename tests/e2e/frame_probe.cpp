@@ -2,7 +2,7 @@
 // program paces by, the moment the music starts (the first frame of the scene) and every frame-rate text the
 // overlay prints. Each hook passes the call on unchanged and writes one line to WG_FRAME_LOG:
 //   "swap <n> <ns>", "music <swaps so far>", "overlay <text> <swaps so far>".
-#include <GL/gl.h>
+#include "platform/gl.h"
 #include <SDL.h>
 #include <dlfcn.h>
 

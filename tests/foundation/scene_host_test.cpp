@@ -1,5 +1,5 @@
 // The scene host on a real GL context: texture orientation, the opening delay, the overlay, keys and failures.
-#include <GL/gl.h>
+#include "platform/gl.h"
 #include <gtest/gtest.h>
 
 #include <cstring>

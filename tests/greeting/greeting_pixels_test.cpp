@@ -1,5 +1,5 @@
 // Banner, greeting line, billboard and reveal mask on real pixels, with plain known pictures planted.
-#include <GL/gl.h>
+#include "platform/gl.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The greeting sequence's timing, counted frame by frame on the real passes.
-#include <GL/gl.h>
+#include "platform/gl.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The sparkle fountain: spawn ranges and order, the respawn threshold, the colour, its drawing and GL state.
 #include "scene/sparkles.h"
 
-#include <GL/gl.h>
+#include "platform/gl.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

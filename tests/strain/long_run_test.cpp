@@ -1,5 +1,5 @@
 // Minutes of the scene at 60 frames a second on the test clock: no GL error, flat memory, animation on time.
-#include <GL/gl.h>
+#include "platform/gl.h"
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>

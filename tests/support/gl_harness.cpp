@@ -1,7 +1,7 @@
 // Test support: the real display window (windowed 800x600, GL context current) and pixels read back from it.
 #include "tests/support/gl_harness.h"
 
-#include <GL/gl.h>
+#include "platform/gl.h"
 
 #include <cstdio>
 #include <cstring>

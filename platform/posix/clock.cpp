@@ -1,8 +1,16 @@
-// The precise clock frames are spaced by, and a sleep until a moment on it.
+// The system's clocks on POSIX systems: the tick count, the precise clock frames are spaced by, and a sleep until
+// a moment on it.
 #include <cerrno>
 #include <ctime>
 
 #include "platform/clock.h"
+
+uint32_t ReadSystemTickCount() {
+  // CLOCK_MONOTONIC counts from boot on Linux, like the tick count the demo was written for.
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return uint32_t(uint64_t(now.tv_sec) * 1000u + uint64_t(now.tv_nsec) / 1000000u);
+}
 
 uint64_t ReadPreciseClock() {
   timespec now{};
