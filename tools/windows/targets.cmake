@@ -28,6 +28,8 @@ add_subdirectory(app)
 # finds them with FindResourceA), so the embedded table of the Linux build is not linked.
 set_target_properties(wintergreet PROPERTIES WIN32_EXECUTABLE ON)
 target_link_libraries(wintergreet PRIVATE wg_windows_resources)
+# Stripped: the debugging information of the static libraries (libxmp's among them) would double its size.
+target_link_options(wintergreet PRIVATE -s)
 
 if(WG_BUILD_TESTS)
   add_subdirectory(tests)
