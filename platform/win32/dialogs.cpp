@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "platform/windows_names.h"
+#include "platform/win32/window_internal.h"
 
 namespace {
 WarningBoxRecorder recorder = nullptr;
@@ -14,6 +14,9 @@ void ShowWarningBox(const char* caption, const char* text) {
     recorder(caption, text);
     return;
   }
+  // The launcher leaves its quit request on the thread's queue; the box's own message loop would end on it at
+  // once, before anyone could read the box.
+  SetThreadQuitAside();
   if (MessageBoxA(nullptr, text, caption, MB_OK | MB_ICONWARNING) == 0) {
     // Without a way to show the box, the message must still reach the user.
     std::fprintf(stderr, "%s: %s\n", caption, text);

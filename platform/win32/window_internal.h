@@ -14,6 +14,10 @@ inline HINSTANCE ProgramInstance() { return GetModuleHandleA(nullptr); }
 // The class a window of the program was made from, as the program registered it; null for any other window.
 const WindowClass* ProgramClassOf(HWND window);
 
+// Takes a quit posted to the thread off the queue and keeps it for the next peek for the thread's messages, so that
+// a modal loop (a warning box's) runs until its user ends it instead of ending on that quit at once.
+void SetThreadQuitAside();
+
 // The fonts the program carries, registered for this process only (font_registry.cpp).
 void RegisterEmbeddedFonts();
 void UnregisterEmbeddedFonts();

@@ -25,6 +25,12 @@ constexpr int procSlot = 0;  // the window's extra bytes hold the program's proc
 
 bool terminationDelivered = false;
 
+// A quit posted to the thread, once a peek for one window or a warning box's own loop has met it. Windows hands
+// such a quit to any peek, whatever window it asks for, and a modal box's loop ends on it; but it belongs to
+// neither: it waits here for a peek that asks for the thread's messages.
+bool threadQuitAside = false;
+WPARAM threadQuitCode = 0;
+
 ProgramClass* FindClass(const char* name) {
   if (name == nullptr) return nullptr;
   for (ProgramClass& known : classes)
@@ -196,9 +202,34 @@ int PeekWindowMessage(PlatformWindow* filter, WindowMessage* message) {
     EnumThreadWindows(GetCurrentThreadId(), PostEndSession, 0);
   }
   MSG taken{};
-  if (!PeekMessageA(&taken, WindowHandle(filter), 0, 0, PM_REMOVE)) return 0;
-  *message = WindowMessage{PlatformWindowOf(taken.hwnd), taken.message, taken.wParam, taken.lParam};
+  for (;;) {
+    if (!PeekMessageA(&taken, WindowHandle(filter), 0, 0, PM_REMOVE)) break;
+    if (filter != nullptr && taken.message == WM_QUIT && taken.hwnd == nullptr) {
+      threadQuitAside = true;
+      threadQuitCode = taken.wParam;
+      continue;
+    }
+    *message = WindowMessage{PlatformWindowOf(taken.hwnd), taken.message, taken.wParam, taken.lParam};
+    return 1;
+  }
+  // As a posted quit does, the one set aside comes when nothing else is waiting.
+  if (filter != nullptr || !threadQuitAside) return 0;
+  threadQuitAside = false;
+  *message = WindowMessage{nullptr, WM_QUIT, threadQuitCode, 0};
   return 1;
+}
+
+void SetThreadQuitAside() {
+  MSG quit{};
+  // A window handle of -1 asks for the thread's own messages only.
+  while (PeekMessageA(&quit, reinterpret_cast<HWND>(-1), WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    if (quit.hwnd != nullptr) {
+      PostMessageA(quit.hwnd, WM_QUIT, quit.wParam, quit.lParam);  // a window's own: not this one's to keep
+      break;
+    }
+    threadQuitAside = true;
+    threadQuitCode = quit.wParam;
+  }
 }
 
 void WaitWindowMessage() { WaitMessage(); }

@@ -2,11 +2,13 @@
 // queue, painting from a memory context with GDI text, the OpenGL surface, the embedded fonts and display modes.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <thread>
 #include <vector>
 
 #include "platform/bitmap_decode.h"
+#include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/gl.h"
 #include "platform/gl_surface.h"
@@ -121,7 +123,9 @@ TEST_F(WindowSystemTest, EachWindowTakesItsOwnMessagesAndTheThreadsQuitGoesToAny
   PostWindowMessage(first, WM_QUIT, 0, 0);
   ASSERT_EQ(PeekWindowMessage(first, &message), 1);
   EXPECT_EQ(message.message, unsigned(WM_QUIT));
+  // A quit posted to the thread is no window's: a peek for a window leaves it for a peek for the thread.
   PostThreadQuit(3);
+  EXPECT_EQ(PeekWindowMessage(first, &message), 0);
   ASSERT_EQ(PeekWindowMessage(nullptr, &message), 1);
   EXPECT_EQ(message.message, unsigned(WM_QUIT));
   EXPECT_EQ(message.window, nullptr);
@@ -133,6 +137,40 @@ TEST_F(WindowSystemTest, EachWindowTakesItsOwnMessagesAndTheThreadsQuitGoesToAny
   poster.join();
   ASSERT_EQ(PeekWindowMessage(first, &message), 1);
   EXPECT_EQ(message.message, firstTestMessage + 2);
+}
+
+// The launcher leaves a quit for the thread behind; the warning box that may follow must still wait for its user.
+TEST_F(WindowSystemTest, AWarningBoxWaitsForItsUserWhileTheThreadsQuitWaits) {
+  RecordWarningBoxes(nullptr);
+  PostThreadQuit(5);
+  std::atomic<bool> seen{false}, stayed{false};
+  std::thread user([&seen, &stayed] {
+    // Looks for the box for up to 20 s; a box that is there to be read stays while half a second passes (one the
+    // quit ends goes within milliseconds of its showing); then its OK button is pressed.
+    HWND box = nullptr;
+    for (int look = 0; look < 2000 && box == nullptr; ++look) {
+      box = FindWindowA("#32770", "Box caption");
+      if (box == nullptr) Sleep(10);
+    }
+    if (box == nullptr) return;
+    seen = true;
+    bool open = true;
+    for (int look = 0; look < 50 && open; ++look) {
+      Sleep(10);
+      open = IsWindow(box) && IsWindowVisible(box);
+    }
+    stayed = open;
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  });
+  ShowWarningBox("Box caption", "Box text");
+  user.join();
+  EXPECT_TRUE(seen) << "no box was shown";
+  EXPECT_TRUE(stayed) << "the box ended on the thread's quit before anyone could read it";
+  WindowMessage message{};
+  ASSERT_EQ(PeekWindowMessage(nullptr, &message), 1);
+  EXPECT_EQ(message.message, unsigned(WM_QUIT));
+  EXPECT_EQ(message.wParam, 5u);
+  EXPECT_EQ(PeekWindowMessage(nullptr, &message), 0);
 }
 
 TEST_F(WindowSystemTest, TheEndOfTheSessionClosesAWindowThatLeavesItToTheSystem) {
