@@ -10,30 +10,22 @@
 namespace {
 
 using SwapIntervalSetter = BOOL(WINAPI*)(int interval);
-using SwapIntervalGetter = int(WINAPI*)();
 
 // The window's own device context (its class has CS_OWNDC): the same one for the window's whole life, which
 // releasing does not end; so the surface is the window, and its context is fetched where it is used.
 HDC SurfaceContext(PlatformWindow* surface) { return GetDC(WindowHandle(surface)); }
 
-// A WGL extension function of the current context, or null (the address goes through void* because PROC is a
-// function type of its own).
-template <typename Function>
-Function WglFunction(const char* name) {
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(wglGetProcAddress(name)));
-}
+}  // namespace
 
-// The extension's functions exist only once a context is current, and only where the driver lists it.
-template <typename Function>
-Function SwapControlFunction(const char* name) {
+void* SwapControlFunction(const char* name) {
+  // PROC is a function type of its own: the addresses go through void*.
   using ExtensionsGetter = const char*(WINAPI*)();
-  auto extensions = WglFunction<ExtensionsGetter>("wglGetExtensionsStringEXT");
+  auto extensions =
+      reinterpret_cast<ExtensionsGetter>(reinterpret_cast<void*>(wglGetProcAddress("wglGetExtensionsStringEXT")));
   const char* names = extensions != nullptr ? extensions() : nullptr;
   if (names == nullptr || std::strstr(names, "WGL_EXT_swap_control") == nullptr) return nullptr;
-  return WglFunction<Function>(name);
+  return reinterpret_cast<void*>(wglGetProcAddress(name));
 }
-
-}  // namespace
 
 PlatformWindow* GetWindowSurface(PlatformWindow* window) {
   if (!IsPlatformWindow(window)) return nullptr;
@@ -74,7 +66,7 @@ int MakeGLContextCurrent(PlatformWindow* surface, GLContextHandle context) {
   // One swap per display refresh keeps the per-frame animation at the display's pace; where the driver
   // refuses, the frame loop spaces the frames itself (ReadSwapPacing tells it).
   if (context != nullptr)
-    if (auto setInterval = SwapControlFunction<SwapIntervalSetter>("wglSwapIntervalEXT"))
+    if (auto setInterval = reinterpret_cast<SwapIntervalSetter>(SwapControlFunction("wglSwapIntervalEXT")))
       setInterval(1);
   return 1;
 }
@@ -85,19 +77,6 @@ void DeleteGLContext(GLContextHandle context) {
 
 void SwapSurfaceBuffers(PlatformWindow* surface) {
   if (GetWindowSurface(surface) != nullptr) SwapBuffers(SurfaceContext(surface));
-}
-
-SwapPacing ReadSwapPacing(PlatformWindow* surface) {
-  SwapPacing pacing{0, 0};
-  if (GetWindowSurface(surface) == nullptr) return pacing;
-  if (auto getInterval = SwapControlFunction<SwapIntervalGetter>("wglGetSwapIntervalEXT"))
-    pacing.swapInterval = getInterval();
-  DEVMODEA mode{};
-  mode.dmSize = sizeof mode;
-  // 0 and 1 stand for the hardware's default rate, which the display does not name.
-  if (EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode) && mode.dmDisplayFrequency > 1)
-    pacing.refreshRate = int(mode.dmDisplayFrequency);
-  return pacing;
 }
 
 // OpenGL32 is loaded with the program itself, and its driver with the first context: there is nothing to load

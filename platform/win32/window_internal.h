@@ -22,6 +22,9 @@ void SetThreadQuitAside();
 void RegisterEmbeddedFonts();
 void UnregisterEmbeddedFonts();
 
+// A function of WGL_EXT_swap_control for the current context; null where the driver does not list the extension.
+void* SwapControlFunction(const char* name);
+
 struct PlatformFont;
 // The GDI font behind an open font, for selecting it into a device context.
 HFONT FontHandle(const PlatformFont* font);

@@ -293,8 +293,10 @@ TEST_F(WindowSystemTest, AnOpenGlWindowDrawsIntoADoubleBufferedSurface) {
   EXPECT_EQ(right[0], 255);
   EXPECT_EQ(right[2], 0);
   SwapSurfaceBuffers(surface);
+  // Xvfb has no vertical blank: swaps return at once, whatever interval Wine says it set, and the frame loop must
+  // be told so, to space the frames itself.
   const SwapPacing pacing = ReadSwapPacing(surface);
-  EXPECT_TRUE(pacing.swapInterval == 0 || pacing.swapInterval == 1) << pacing.swapInterval;
+  EXPECT_EQ(pacing.swapInterval, 0);
   EXPECT_GE(pacing.refreshRate, 0);
 
   EXPECT_EQ(MakeGLContextCurrent(surface, nullptr), 1);
