@@ -13,16 +13,9 @@
 #include "scene/scene_host.h"
 
 int OpenBenchDisplayWindow(BenchDisplay* display) {
-  display->classInfo = WindowClassInfo{nullptr, "OpenGL"};
-  DisplayWindow& record = display->record;
-  record.keys = &display->keys;
-  record.classInfo = &display->classInfo;
-  record.title = "wintergreet bench";
-  record.width = 800;
-  record.height = 600;
-  record.bitsPerPixel = 32;
-  record.fullscreen = 0;
-  return RegisterDisplayClass(&display->classInfo) && CreateDisplayWindow(&record) == 1;
+  display->classInfo = WindowClassInfo{nullptr, displayClassName};
+  PrepareDisplayRecord(&display->record, &display->keys, &display->classInfo, "wintergreet bench", 0);
+  return RegisterDisplayClass(&display->classInfo) && CreateDisplayWindow(&display->record) == 1;
 }
 
 int OpenBenchDisplay(BenchDisplay* display) {

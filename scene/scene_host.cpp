@@ -56,7 +56,7 @@ int InitScene(DisplayWindow* window, KeyboardState* keys) {
   glViewport(0, 0, window->width, window->height);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  gluPerspective(45.0, double(window->width) / double(window->height), double(0.1f), 100.0);
+  gluPerspective(viewFieldOfView, double(window->width) / double(window->height), viewNearPlane, viewFarPlane);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
 

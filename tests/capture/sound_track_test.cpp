@@ -6,7 +6,6 @@
 #include "capture/sound_track.h"
 #include "music/music_stream.h"
 #include "music/player_kit.h"
-#include "platform/silent_sound.h"
 #include "tests/capture/media_readback.h"
 
 namespace {
@@ -37,7 +36,6 @@ TEST(SoundTrack, IsSilentUntilTheMusicStartsThenThePlayersRenderSampleForSample)
 }
 
 TEST(KitRender, LeavesASongThatPlaysOnTheOutputAloneAndStartsItOverOnceStopped) {
-  UseSilentSoundDevice();
   SetKitStreamCallbacks(MusicStreamOpen, MusicStreamClose, MusicStreamRead, MusicStreamSeek, MusicStreamTell);
   ASSERT_EQ(OpenKitOutput(44100), 1);
   KitSong* song = LoadKitSong("MUSIC");
