@@ -1,11 +1,10 @@
 // The OpenGL display window: its record, class, key table, creation, view set-up and tear-down.
 #include "app/display_window.h"
 
-#include "platform/gl.h"
-
 #include <cstring>
 
 #include "platform/dialogs.h"
+#include "platform/gl.h"
 #include "platform/window_system.h"
 
 namespace {

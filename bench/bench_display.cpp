@@ -1,14 +1,13 @@
 // The display window the benchmarks draw in: the program's own, opened windowed at 800x600.
 #include "bench/bench_display.h"
 
-#include "platform/gl.h"
-
 #include <cstring>
 #include <ctime>
 
 #include "bench/bench_table.h"
 #include "bench/probe/sdl_hooks.h"
 #include "platform/clock.h"
+#include "platform/gl.h"
 #include "platform/window_system.h"
 #include "scene/scene_host.h"
 

@@ -1,13 +1,12 @@
 // Test support: the real display window (windowed 800x600, GL context current) and pixels read back from it.
 #include "tests/support/gl_harness.h"
 
-#include "platform/gl.h"
-
 #include <cstdio>
 #include <cstring>
 
 #include "app/shell.h"
 #include "platform/clock.h"
+#include "platform/gl.h"
 #include "platform/window_system.h"
 
 int OpenGlHarness(GlHarness* harness) {
