@@ -1,11 +1,10 @@
 // The OpenGL display window: its record, class, key table, creation, view set-up and tear-down.
 #include "app/display_window.h"
 
-#include "platform/gl.h"
-
 #include <cstring>
 
 #include "platform/dialogs.h"
+#include "platform/gl.h"
 #include "platform/window_system.h"
 
 namespace {
@@ -21,6 +20,18 @@ void ReleaseSurfaceAndWindow(DisplayWindow* record) {
 }
 
 }  // namespace
+
+void PrepareDisplayRecord(DisplayWindow* record, KeyboardState* keys, WindowClassInfo* classInfo, const char* title,
+                          int32_t fullscreen) {
+  std::memset(record, 0, sizeof *record);
+  record->keys = keys;
+  record->classInfo = classInfo;
+  record->title = title;
+  record->width = displayWidth;
+  record->height = displayHeight;
+  record->bitsPerPixel = displayBitsPerPixel;
+  record->fullscreen = fullscreen;
+}
 
 int RegisterDisplayClass(WindowClassInfo* classInfo) {
   const WindowClass displayClass{classInfo->className, DisplayWindowProc, programIconNumber, 1};
@@ -107,7 +118,7 @@ void ReshapeView(int32_t width, int32_t height) {
   glLoadIdentity();
   // A client area shrunk to no height keeps a square aspect rather than dividing by zero.
   const double aspect = height > 0 ? double(width) / double(height) : 1.0;
-  gluPerspective(45.0, aspect, double(0.1f), 100.0);
+  gluPerspective(viewFieldOfView, aspect, viewNearPlane, viewFarPlane);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
 }

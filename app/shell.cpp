@@ -14,7 +14,6 @@
 #include "scene/scene_host.h"
 
 namespace {
-constexpr const char* displayClassName = "OpenGL";
 char displayTitle[greetingTitleLength];  // names the greeting's sender; the window keeps pointing at it
 }  // namespace
 
@@ -22,8 +21,8 @@ void ApplyLauncherChoice(DisplayWindow* record, int choice) {
   switch (choice) {
     case launcherRunFullscreen:
       record->fullscreen = 1;
-      record->width = 800;
-      record->height = 600;
+      record->width = displayWidth;
+      record->height = displayHeight;
       break;
     case launcherRunWindowed:
       record->fullscreen = 0;
@@ -65,15 +64,8 @@ int RunProgram(void* instance) {
   KeyboardState keys;
   std::memset(&keys, 0, sizeof keys);
   DisplayWindow record;
-  std::memset(&record, 0, sizeof record);
-  record.keys = &keys;
-  record.classInfo = &classInfo;
   FormatGreetingTitle(ShownGreeting(), displayTitle, sizeof displayTitle);
-  record.title = displayTitle;
-  record.width = 800;
-  record.height = 600;
-  record.bitsPerPixel = 32;
-  record.fullscreen = 1;
+  PrepareDisplayRecord(&record, &keys, &classInfo, displayTitle, 1);
 
   keepRunning = 1;
   ApplyLauncherChoice(&record, RunLauncher(instance));

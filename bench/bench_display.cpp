@@ -1,28 +1,20 @@
 // The display window the benchmarks draw in: the program's own, opened windowed at 800x600.
 #include "bench/bench_display.h"
 
-#include "platform/gl.h"
-
 #include <cstring>
 #include <ctime>
 
 #include "bench/bench_table.h"
 #include "bench/probe/sdl_hooks.h"
 #include "platform/clock.h"
+#include "platform/gl.h"
 #include "platform/window_system.h"
 #include "scene/scene_host.h"
 
 int OpenBenchDisplayWindow(BenchDisplay* display) {
-  display->classInfo = WindowClassInfo{nullptr, "OpenGL"};
-  DisplayWindow& record = display->record;
-  record.keys = &display->keys;
-  record.classInfo = &display->classInfo;
-  record.title = "wintergreet bench";
-  record.width = 800;
-  record.height = 600;
-  record.bitsPerPixel = 32;
-  record.fullscreen = 0;
-  return RegisterDisplayClass(&display->classInfo) && CreateDisplayWindow(&record) == 1;
+  display->classInfo = WindowClassInfo{nullptr, displayClassName};
+  PrepareDisplayRecord(&display->record, &display->keys, &display->classInfo, "wintergreet bench", 0);
+  return RegisterDisplayClass(&display->classInfo) && CreateDisplayWindow(&display->record) == 1;
 }
 
 int OpenBenchDisplay(BenchDisplay* display) {

@@ -1,5 +1,4 @@
 // Frame cost of the whole scene in each phase of its sequence, beside an empty frame and a band-filling quad.
-#include "platform/gl.h"
 
 #include <cmath>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include "bench/bench_sections.h"
 #include "bench/bench_table.h"
 #include "platform/clock.h"
+#include "platform/gl.h"
 #include "scene/greeting.h"
 #include "scene/scene_host.h"
 #include "scene/scene_textures.h"

@@ -1,5 +1,4 @@
 // A short, fixed stretch of whole frames to run under a profiler: the billboard in view in both phases.
-#include "platform/gl.h"
 
 #include <cstdio>
 
@@ -7,6 +6,7 @@
 #include "bench/bench_display.h"
 #include "bench/bench_sections.h"
 #include "platform/clock.h"
+#include "platform/gl.h"
 #include "scene/greeting.h"
 #include "scene/scene_host.h"
 

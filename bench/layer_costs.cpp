@@ -1,5 +1,4 @@
 // Frame cost of each layer of the scene on its own, beside the empty frame, so that the next saving is aimed.
-#include "platform/gl.h"
 
 #include <cstdio>
 #include <functional>
@@ -11,6 +10,7 @@
 #include "bench/bench_sections.h"
 #include "bench/bench_table.h"
 #include "platform/clock.h"
+#include "platform/gl.h"
 #include "scene/greeting.h"
 #include "scene/panorama.h"
 #include "scene/scene_host.h"

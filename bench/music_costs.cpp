@@ -11,13 +11,12 @@
 #include "bench/bench_sections.h"
 #include "bench/bench_table.h"
 #include "music/music.h"
-#include "music/music_stream.h"
 #include "music/player_kit.h"
 #include "platform/audio_out.h"
 
 namespace {
 
-constexpr int mixRate = 44100;
+constexpr int mixRate = musicMixRate;
 constexpr int blockFrames = 1024;
 
 struct ThreadUse {
@@ -78,8 +77,7 @@ int RunMusicCosts(const BenchOptions& options) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);  // SDL's silent device takes sound at a real device's pace
 
   // The player alone, without any device: as fast as it renders.
-  SetKitStreamCallbacks(MusicStreamOpen, MusicStreamClose, MusicStreamRead, MusicStreamSeek, MusicStreamTell);
-  KitSong* song = LoadKitSong("MUSIC");
+  KitSong* song = LoadStoredSong();
   if (song == nullptr) {
     std::fprintf(stderr, "music: the stored module did not load\n");
     return 1;

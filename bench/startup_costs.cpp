@@ -1,5 +1,4 @@
 // Start-up in fresh processes: SDL, the display window and context, InitScene, the first frames; and floors.
-#include "platform/gl.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "bench/fresh_process.h"
 #include "bench/startup_floor.h"
 #include "platform/clock.h"
+#include "platform/gl.h"
 #include "platform/resources.h"
 #include "platform/window_system.h"
 #include "scene/bitmap_font.h"

@@ -13,7 +13,6 @@
 #include "capture/staged_file.h"
 #include "capture/video_file.h"
 #include "platform/dialogs.h"
-#include "platform/silent_sound.h"
 #include "platform/system.h"
 #include "resources/version.h"
 
@@ -92,9 +91,8 @@ int Fail(Recording* recording, const std::string& why) {
 
 int RunCapture(const CaptureOptions& options) {
   CatchTerminationRequests();
-  // The scene starts its music as the program does; that device plays nothing here, and the file's sound
-  // track is rendered by the player kit separately, sample for sample against the frames.
-  UseSilentSoundDevice();
+  // The scene starts its music as the program does, on the headless backend's output, which plays nothing; the
+  // file's sound track is rendered by the player kit separately, sample for sample against the frames.
   RecordWarningBoxes(ReportBox);
 
   Recording recording{};  // the scene keeps pointers into it until StopDemoFrames

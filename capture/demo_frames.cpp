@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "app/shell.h"
+#include "platform/gl.h"
+#include "platform/window_system.h"
 #include "scene/greeting.h"
 #include "scene/scene_host.h"
 
@@ -21,18 +23,16 @@ uint32_t DemoFrameTick(long long frame) {
 
 int StartDemoFrames(DemoFrames* demo, const DemoSettings* settings, std::string* failure) {
   std::memset(demo, 0, sizeof *demo);
-  const int width = fullViewport[2], height = fullViewport[3];
-  if (!OpenOffscreenGl(&demo->gl, width, height)) {
-    *failure = demo->gl.failure;
+  demo->classInfo = WindowClassInfo{nullptr, displayClassName};
+  PrepareDisplayRecord(&demo->window, &demo->keys, &demo->classInfo, recordingTitle, 0);
+  demo->windowSystemStarted = StartWindowSystem() == 1;
+  demo->classRegistered = demo->windowSystemStarted && RegisterDisplayClass(&demo->classInfo) == 1;
+  demo->windowOpen = demo->classRegistered && CreateDisplayWindow(&demo->window) == 1;
+  if (!demo->windowOpen) {
+    *failure = "no OpenGL surface could be made without a display";
+    StopDemoFrames(demo);
     return 0;
   }
-  demo->window.keys = &demo->keys;
-  demo->window.glContext = demo->gl.context;
-  demo->window.title = recordingTitle;
-  demo->window.width = width;
-  demo->window.height = height;
-  demo->window.bitsPerPixel = 32;
-  demo->window.visible = 1;
 
   SetSimulatedDate(settings->date);
   SetSimulatedTickCount(settings->startTick);
@@ -40,8 +40,7 @@ int StartDemoFrames(DemoFrames* demo, const DemoSettings* settings, std::string*
   if (InitScene(&demo->window, &demo->keys) != 1) {
     *failure = "the scene could not start";
     ShutdownScene();
-    ChooseGreeting(nullptr);
-    CloseOffscreenGl(&demo->gl);
+    StopDemoFrames(demo);
     return 0;
   }
   demo->sceneStarted = true;
@@ -55,7 +54,8 @@ bool DrawDemoFrame(DemoFrames* demo, unsigned char* rgb) {
   const int musicBefore = musicStarted;
   UpdateScene();
   DrawScene();
-  ReadOffscreenPixels(&demo->gl, rgb);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, demo->window.width, demo->window.height, GL_RGB, GL_UNSIGNED_BYTE, rgb);
   demo->nextFrame += 1;
   return musicBefore == 0 && musicStarted != 0;
 }
@@ -64,8 +64,13 @@ void StopDemoFrames(DemoFrames* demo) {
   if (demo->sceneStarted) ShutdownScene();
   demo->sceneStarted = false;
   ChooseGreeting(nullptr);
-  CloseOffscreenGl(&demo->gl);
+  if (demo->windowOpen) DestroyDisplayWindow(&demo->window);
+  demo->windowOpen = false;
+  if (demo->classRegistered) UnregisterWindowClass(demo->classInfo.className);
+  demo->classRegistered = false;
+  if (demo->windowSystemStarted) StopWindowSystem();
+  demo->windowSystemStarted = false;
 }
 
-int DemoWidth(const DemoFrames* demo) { return demo->gl.width; }
-int DemoHeight(const DemoFrames* demo) { return demo->gl.height; }
+int DemoWidth(const DemoFrames* demo) { return demo->window.width; }
+int DemoHeight(const DemoFrames* demo) { return demo->window.height; }

@@ -5,7 +5,6 @@
 
 #include "app/display_window.h"
 #include "platform/clock.h"
-#include "platform/offscreen_gl.h"
 #include "scene/greeting_text.h"
 
 inline constexpr int videoFrameRate = 60;
@@ -17,18 +16,23 @@ struct DemoSettings {
   const GreetingText* greeting;  // the lines shown; must live until StopDemoFrames
 };
 
+// The program's own display window, made on the headless backend (a window with no display whose OpenGL surface
+// is a pixel buffer), and the scene on it.
 struct DemoFrames {
-  OffscreenGl gl;
+  WindowClassInfo classInfo;
   KeyboardState keys;
-  DisplayWindow window;  // the record the scene keeps; there is no window behind it
+  DisplayWindow window;
   long long nextFrame;
+  bool windowSystemStarted;
+  bool classRegistered;
+  bool windowOpen;
   bool sceneStarted;
 };
 
 // The tick of frame n: sceneStartTick + n * 1000 / 60 in whole milliseconds, as a 60 Hz run sees it.
 uint32_t DemoFrameTick(long long frame);
 
-// Opens the offscreen context and starts the scene on it. 1 ready; 0 with `failure` set and nothing left open.
+// Opens the display window and starts the scene on it. 1 ready; 0 with `failure` set and nothing left open.
 int StartDemoFrames(DemoFrames* demo, const DemoSettings* settings, std::string* failure);
 // Draws the next frame at its tick and reads it back into `rgb` (width x height RGB, rows bottom up).
 // Returns true when the scene started its music in this frame.

@@ -3,17 +3,12 @@
 
 #include <cstring>
 
-#include "music/music_stream.h"
+#include "music/music.h"
 #include "music/player_kit.h"
-
-namespace {
-constexpr const char* songName = "MUSIC";
-}
 
 int OpenSoundTrack(SoundTrack* track) {
   *track = SoundTrack{nullptr, false};
-  SetKitStreamCallbacks(MusicStreamOpen, MusicStreamClose, MusicStreamRead, MusicStreamSeek, MusicStreamTell);
-  track->song = LoadKitSong(songName);
+  track->song = LoadStoredSong();
   return track->song != nullptr ? 1 : 0;
 }
 

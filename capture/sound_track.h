@@ -1,9 +1,10 @@
 // The recording's sound track: silence until the scene starts its music, then the stored module from its start.
 #pragma once
+#include "music/music.h"
 
 struct KitSong;
 
-inline constexpr int soundRate = 44100;  // the rate the music is mixed at, in stereo frames per second
+inline constexpr int soundRate = musicMixRate;  // the sound track's rate: the one the music is mixed at
 
 struct SoundTrack {
   KitSong* song;  // the stored module, loaded by the player kit for rendering without a device

@@ -9,20 +9,23 @@ KitSong* loadedSong = nullptr;
 
 namespace {
 
-constexpr int mixRate = 44100;
-constexpr const char* songName = "MUSIC";
 constexpr const char* messageCaption = "Minifmod Error";
 
 }  // namespace
 
+KitSong* LoadStoredSong() {
+  SetKitStreamCallbacks(MusicStreamOpen, MusicStreamClose, MusicStreamRead, MusicStreamSeek, MusicStreamTell);
+  return LoadKitSong(musicSongName);
+}
+
 int StartMusic() {
-  SetKitStreamCallbacks(MusicStreamOpen, MusicStreamClose, MusicStreamRead, MusicStreamSeek,
-                        MusicStreamTell);
-  if (!OpenKitOutput(mixRate)) {
+  // The callbacks go in before the output opens, as the kit's order of operations has it.
+  SetKitStreamCallbacks(MusicStreamOpen, MusicStreamClose, MusicStreamRead, MusicStreamSeek, MusicStreamTell);
+  if (!OpenKitOutput(musicMixRate)) {
     ShowWarningBox(messageCaption, "MiniFMOD - Error upon initialization !");
     return 0;
   }
-  loadedSong = LoadKitSong(songName);
+  loadedSong = LoadStoredSong();
   if (loadedSong == nullptr) {
     // Closed before the message, so that no device stays held while the box waits for the user.
     CloseKitOutput();

@@ -20,10 +20,3 @@ struct GlyphMask {
 };
 // 1 and the mask, or 0 when the font has no such glyph.
 int RenderGlyphMask(PlatformFont* font, int code, GlyphMask* mask);
-
-struct SDL_Surface;
-// Draws a line of Latin-1 text in the colour onto the surface with the top-left corner of its line at (x, y),
-// blending the glyphs' edges into what is there (no background); the surface's clip rectangle applies.
-// 1 when drawn, 0 when the font, the text or the target is missing.
-int BlendText(PlatformFont* font, const char* text, int red, int green, int blue, SDL_Surface* target, int x,
-              int y);

@@ -1,6 +1,6 @@
 // The banner above the band, and the billboard that glides past with its black reveal mask and sparkles.
-#include "platform/gl.h"
 
+#include "platform/gl.h"
 #include "scene/greeting.h"
 #include "scene/scene_textures.h"
 #include "scene/sparkles.h"

@@ -1,8 +1,8 @@
 // The textured glyph font: one display list per cell of the glyph strip, and drawing a line of text with it.
-#include "platform/gl.h"
 
 #include <cstring>
 
+#include "platform/gl.h"
 #include "scene/greeting.h"
 #include "scene/scene_textures.h"
 

@@ -1,7 +1,7 @@
 // The greeting: banner, billboard with its reveal mask, the glyph font and the cycle of 17 greeting lines.
 #pragma once
-#include "platform/gl.h"
 
+#include "platform/gl.h"
 #include "scene/greeting_text.h"
 
 extern const GreetingText storedGreeting;  // the greeting the demo has always shown, from Tovik

@@ -2,7 +2,6 @@
 #include "scene/panorama.h"
 
 #include "platform/gl.h"
-
 #include "scene/scene_textures.h"
 #include "scene/turning_angle.h"
 

@@ -1,13 +1,12 @@
 // The greeting scene's life inside the display window: set-up, per-frame update and drawing, shutdown.
 #include "scene/scene_host.h"
 
-#include "platform/gl.h"
-
 #include "app/display_window.h"
 #include "app/shell.h"
 #include "music/music.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/gl.h"
 #include "platform/random.h"
 #include "scene/bitmap_font.h"
 #include "scene/frame_rate.h"
@@ -25,7 +24,6 @@ namespace {
 DisplayWindow* sceneWindow = nullptr;
 KeyboardState* sceneKeys = nullptr;
 
-constexpr int escapeKey = 27;
 constexpr int frameRateKey = 'F';
 
 void UseViewport(const int (&viewport)[4]) { glViewport(viewport[0], viewport[1], viewport[2], viewport[3]); }
@@ -56,7 +54,7 @@ int InitScene(DisplayWindow* window, KeyboardState* keys) {
   glViewport(0, 0, window->width, window->height);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  gluPerspective(45.0, double(window->width) / double(window->height), double(0.1f), 100.0);
+  gluPerspective(viewFieldOfView, double(window->width) / double(window->height), viewNearPlane, viewFarPlane);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
 
@@ -90,9 +88,9 @@ int InitScene(DisplayWindow* window, KeyboardState* keys) {
 
 void UpdateScene() {
   TickFrameRate();
-  if (sceneKeys->down[escapeKey] == 1) {
+  if (sceneKeys->down[VK_ESCAPE] == 1) {
     RequestQuit(sceneWindow);
-    sceneKeys->down[escapeKey] = 0;
+    sceneKeys->down[VK_ESCAPE] = 0;
   }
   if (sceneKeys->down[frameRateKey] == 1) {
     showFrameRate = showFrameRate ? 0 : 1;

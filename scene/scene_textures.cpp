@@ -1,9 +1,8 @@
 // The ten scene textures, slot i loaded from bitmap resource 115 + i, and the date that picks the banner.
 #include "scene/scene_textures.h"
 
-#include "platform/gl.h"
-
 #include "platform/bitmap_decode.h"
+#include "platform/gl.h"
 #include "platform/resources.h"
 
 GLuint SceneTextures[sceneTextureCount];

@@ -1,10 +1,9 @@
 // The snowfall: four depth layers of 100 flakes that drift right, sway and fall in front of the panorama.
 #include "scene/snowfall.h"
 
-#include "platform/gl.h"
-
 #include <cmath>
 
+#include "platform/gl.h"
 #include "scene/random_range.h"
 #include "scene/scene_textures.h"
 

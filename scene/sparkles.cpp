@@ -2,7 +2,6 @@
 #include "scene/sparkles.h"
 
 #include "platform/gl.h"
-
 #include "scene/random_range.h"
 #include "scene/scene_textures.h"
 #include "scene/turning_angle.h"

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libxmp-dev libgl-dev libglu1-mesa-dev
           libgl1-mesa-dri fonts-liberation2
-          libegl-dev zlib1g-dev libavcodec-dev libavformat-dev libavutil-dev libswscale-dev)
+          libegl-dev libfreetype-dev zlib1g-dev libavcodec-dev libavformat-dev libavutil-dev libswscale-dev)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev xvfb xauth xdotool x11-utils imagemagick openmpt123 sox
              dpkg-dev desktop-file-utils ffmpeg)

@@ -1,13 +1,12 @@
 // Band test support: planted pictures that make every wall and every seam identifiable, and the band's projection.
 #include "tests/band/band_fixtures.h"
 
-#include "platform/gl.h"
-
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/gl.h"
 #include "platform/resources.h"
 #include "scene/scene_host.h"
 #include "tests/support/resource_tables.h"

@@ -1,5 +1,4 @@
 // Prints what the panorama box and the snowfall cost per frame on this machine's GL (run under xvfb-run).
-#include "platform/gl.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,6 +8,7 @@
 
 #include "platform/bitmap_decode.h"
 #include "platform/clock.h"
+#include "platform/gl.h"
 #include "platform/resources.h"
 #include "scene/panorama.h"
 #include "scene/scene_host.h"

@@ -1,5 +1,4 @@
 // The panorama box on real pixels: which wall is where, full cover of the band, decal colours, seams, the turn.
-#include "platform/gl.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "platform/bitmap_decode.h"
+#include "platform/gl.h"
 #include "platform/resources.h"
 #include "scene/panorama.h"
 #include "scene/scene_host.h"

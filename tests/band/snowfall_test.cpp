@@ -1,11 +1,11 @@
 // The snowfall: start values from the seed, where the flakes are drawn, the motion and wrap rules, GL state.
-#include "platform/gl.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "platform/gl.h"
 #include "scene/scene_textures.h"
 #include "scene/snowfall.h"
 #include "tests/band/band_fixtures.h"

@@ -1,12 +1,11 @@
 // A fixed walk through the scene's sequence on the test clock, with a checksum of every frame it draws.
 #include "tests/bench_equivalence/scene_walk.h"
 
-#include "platform/gl.h"
-
 #include <functional>
 
 #include "app/shell.h"
 #include "platform/clock.h"
+#include "platform/gl.h"
 #include "platform/resources.h"
 #include "scene/greeting.h"
 #include "scene/scene_host.h"

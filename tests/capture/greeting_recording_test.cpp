@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/silent_sound.h"
 #include "scene/greeting.h"
 #include "scene/scene_host.h"
 #include "tests/capture/media_readback.h"
@@ -67,7 +66,7 @@ TEST(GreetingRecording, EachLinesTravelShowsItsTextAndTheFourthShowsTheFirstAgai
   ASSERT_EQ(ReadGreetingFile(greetingFile, &text, &problem), 1) << problem;
   ASSERT_EQ(text.lineCount, 3);
 
-  UseSilentSoundDevice();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);  // the scene's music plays into SDL's silent device
   StartRecordingBoxes();
   GlHarness harness;
   ASSERT_EQ(OpenGlHarness(&harness), 1);

@@ -9,7 +9,6 @@
 
 #include "app/shell.h"
 #include "platform/clock.h"
-#include "platform/silent_sound.h"
 #include "resources/version.h"
 #include "scene/scene_host.h"
 #include "tests/capture/media_readback.h"
@@ -37,7 +36,7 @@ CalendarDate ClipDate() {
 // frame n at sceneStartTick + n * 1000 / 60, started at the clip's seed and date with F pressed first.
 // Hands frames first..last (rows from the top down) to `keep`.
 void DrawSceneFrames(long first, long last, const std::function<void(long, const std::vector<unsigned char>&)>& keep) {
-  UseSilentSoundDevice();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);  // the scene's music plays into SDL's silent device
   StartRecordingBoxes();
   GlHarness harness;
   ASSERT_EQ(OpenGlHarness(&harness), 1);

@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "capture/sound_track.h"
-#include "music/music_stream.h"
+#include "music/music.h"
 #include "music/player_kit.h"
-#include "platform/silent_sound.h"
 #include "tests/capture/media_readback.h"
 
 namespace {
@@ -37,10 +36,8 @@ TEST(SoundTrack, IsSilentUntilTheMusicStartsThenThePlayersRenderSampleForSample)
 }
 
 TEST(KitRender, LeavesASongThatPlaysOnTheOutputAloneAndStartsItOverOnceStopped) {
-  UseSilentSoundDevice();
-  SetKitStreamCallbacks(MusicStreamOpen, MusicStreamClose, MusicStreamRead, MusicStreamSeek, MusicStreamTell);
   ASSERT_EQ(OpenKitOutput(44100), 1);
-  KitSong* song = LoadKitSong("MUSIC");
+  KitSong* song = LoadStoredSong();
   ASSERT_NE(song, nullptr);
   std::vector<short> sound(size_t(4410) * 2, 7);
   EXPECT_EQ(RenderKitSong(nullptr, 44100, sound.data(), 4410), 0);

@@ -2,7 +2,6 @@
 // program paces by, the moment the music starts (the first frame of the scene) and every frame-rate text the
 // overlay prints. Each hook passes the call on unchanged and writes one line to WG_FRAME_LOG:
 //   "swap <n> <ns>", "music <swaps so far>", "overlay <text> <swaps so far>".
-#include "platform/gl.h"
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -10,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+
+#include "platform/gl.h"
 
 namespace {
 

@@ -74,7 +74,7 @@ TEST_F(FrameLoop, RestoringResumesFrames) {
 }
 
 TEST_F(FrameLoop, NoFrameAfterEscape) {
-  harness.keys.down[27] = 1;
+  harness.keys.down[VK_ESCAPE] = 1;
   const uint64_t framesBefore = frameRate.frameCount;
   RunFrameLoop(&harness.record);  // the frame that saw Escape completes, and it is the last
   EXPECT_EQ(frameRate.frameCount, framesBefore + 1);

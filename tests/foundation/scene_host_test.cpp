@@ -1,5 +1,4 @@
 // The scene host on a real GL context: texture orientation, the opening delay, the overlay, keys and failures.
-#include "platform/gl.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +6,7 @@
 
 #include "app/shell.h"
 #include "platform/clock.h"
+#include "platform/gl.h"
 #include "platform/resources.h"
 #include "scene/scene_host.h"
 #include "scene/scene_textures.h"
@@ -137,10 +137,10 @@ TEST_F(SceneHost, KeysDuringTheOpeningDelay) {
   UpdateScene();
   EXPECT_EQ(showFrameRate, 1);
   EXPECT_EQ(harness.keys.down['F'], 0);
-  harness.keys.down[27] = 1;
+  harness.keys.down[VK_ESCAPE] = 1;
   UpdateScene();
   EXPECT_EQ(keepRunning, 0);  // Escape quits in the delay as later on
-  EXPECT_EQ(harness.keys.down[27], 0);
+  EXPECT_EQ(harness.keys.down[VK_ESCAPE], 0);
   DrawScene();
   EXPECT_TRUE(AllBlack(ReadBackBuffer()));  // the overlay waits for the delay too
 }

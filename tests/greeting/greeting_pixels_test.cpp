@@ -1,11 +1,11 @@
 // Banner, greeting line, billboard and reveal mask on real pixels, with plain known pictures planted.
-#include "platform/gl.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "platform/gl.h"
 #include "scene/greeting.h"
 #include "scene/scene_host.h"
 #include "scene/scene_textures.h"

@@ -1,11 +1,11 @@
 // The greeting sequence's timing, counted frame by frame on the real passes.
-#include "platform/gl.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/gl.h"
 #include "scene/greeting.h"
 #include "scene/scene_host.h"
 #include "scene/sparkles.h"

@@ -1,7 +1,6 @@
 // The sparkle fountain: spawn ranges and order, the respawn threshold, the colour, its drawing and GL state.
 #include "scene/sparkles.h"
 
-#include "platform/gl.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/gl.h"
 #include "platform/random.h"
 #include "scene/random_range.h"
 #include "scene/scene_textures.h"

@@ -1,5 +1,4 @@
 // Minutes of the scene at 60 frames a second on the test clock: no GL error, flat memory, animation on time.
-#include "platform/gl.h"
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include "app/shell.h"
 #include "music/music.h"
 #include "platform/clock.h"
+#include "platform/gl.h"
 #include "platform/gl_surface.h"
 #include "platform/window_system.h"
 #include "scene/greeting.h"

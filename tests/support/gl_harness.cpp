@@ -1,34 +1,27 @@
 // Test support: the real display window (windowed 800x600, GL context current) and pixels read back from it.
 #include "tests/support/gl_harness.h"
 
-#include "platform/gl.h"
-
 #include <cstdio>
 #include <cstring>
 
 #include "app/shell.h"
 #include "platform/clock.h"
+#include "platform/gl.h"
 #include "platform/window_system.h"
 
 int OpenGlHarness(GlHarness* harness) {
   std::memset(harness, 0, sizeof *harness);
   if (!StartWindowSystem()) return 0;
-  harness->classInfo = WindowClassInfo{nullptr, "OpenGL"};
-  harness->record.keys = &harness->keys;
-  harness->record.classInfo = &harness->classInfo;
-  harness->record.title = "test";
-  harness->record.width = 800;
-  harness->record.height = 600;
-  harness->record.bitsPerPixel = 32;
-  harness->record.fullscreen = 0;
-  UnregisterWindowClass("OpenGL");  // a harness opened earlier in the same process may have left it
+  harness->classInfo = WindowClassInfo{nullptr, displayClassName};
+  PrepareDisplayRecord(&harness->record, &harness->keys, &harness->classInfo, "test", 0);
+  UnregisterWindowClass(displayClassName);  // a harness opened earlier in the same process may have left it
   if (!RegisterDisplayClass(&harness->classInfo)) return 0;
   return CreateDisplayWindow(&harness->record);
 }
 
 void CloseGlHarness(GlHarness* harness) {
   DestroyDisplayWindow(&harness->record);
-  UnregisterWindowClass("OpenGL");
+  UnregisterWindowClass(displayClassName);
 }
 
 Rgb Frame::At(int x, int yFromBottom) const {
@@ -38,8 +31,8 @@ Rgb Frame::At(int x, int yFromBottom) const {
 
 Frame ReadBackBuffer() {
   Frame frame;
-  frame.width = 800;
-  frame.height = 600;
+  frame.width = displayWidth;
+  frame.height = displayHeight;
   frame.rgb.resize(size_t(frame.width) * size_t(frame.height) * 3);
   glFinish();
   glReadBuffer(GL_BACK);

@@ -2,9 +2,10 @@
 #include "platform/system_move.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 
-#include "platform/window_internal.h"
+#include "platform/sdl/x11.h"
+
+#include "platform/sdl/window_internal.h"
 #include "platform/window_system.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr Uint32 movePollMilliseconds = 5;  // the window follows the pointer 20
 // only raw device input refreshes: a pointer moved by warping (remote desktops, test drivers) leaves it
 // standing. The X server, asked directly, always knows.
 bool ReadPointer(SDL_Window* window, int* x, int* y) {
-#if defined(SDL_VIDEO_DRIVER_X11)
+#if defined(WG_SDL_ON_X11)
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {

@@ -1,18 +1,18 @@
 // The frame a window manager puts around a framed window, learned before any such window is shown, so that a
 // window can be made with the outer or the client size it was asked for from the start.
 #include <SDL.h>
-#include <SDL_syswm.h>
 
-#include "platform/window_internal.h"
+#include "platform/sdl/window_internal.h"
+#include "platform/sdl/x11.h"
 
-#if defined(SDL_VIDEO_DRIVER_X11)
+#if defined(WG_SDL_ON_X11)
 #include <X11/Xatom.h>
 #include <poll.h>
 #endif
 
 namespace {
 
-#if defined(SDL_VIDEO_DRIVER_X11)
+#if defined(WG_SDL_ON_X11)
 
 // A window manager answers a frame request at once; one that has not answered by then never will.
 constexpr int frameAnswerMilliseconds = 1000;
@@ -100,7 +100,7 @@ bool ReadFromWindowManager(bool resizable, FrameExtents* frame) {
 
 FrameExtents ReadFrameExtents(bool resizable) {
   FrameExtents frame{0, 0, 0, 0};  // no window manager, or one that does not say: no frame
-#if defined(SDL_VIDEO_DRIVER_X11)
+#if defined(WG_SDL_ON_X11)
   ReadFromWindowManager(resizable, &frame);
 #else
   (void)resizable;

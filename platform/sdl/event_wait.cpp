@@ -2,11 +2,15 @@
 // to a window through a second X connection; when that window is destroyed before X delivers it (a launcher
 // that closes on the key that woke it), X reports an error on that connection, and Xlib's default handler ends
 // the program when the error is read, thousands of wake-ups later.
-#include "platform/event_wait.h"
+#include "platform/sdl/event_wait.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
+
+#include "platform/sdl/x11.h"
+
+#if defined(WG_SDL_ON_X11)
 #include <poll.h>
+#endif
 
 namespace {
 // Long enough to cost nothing while idle, short enough that an event from outside the connection is not left
@@ -17,7 +21,7 @@ constexpr int waitSliceMilliseconds = 100;
 void WaitForSystemEvent(SDL_Window* anyWindow) {
   // SDL queues some events of its own accord (a window shown, exposed or resized), with nothing on the connection.
   if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-#if defined(SDL_VIDEO_DRIVER_X11)
+#if defined(WG_SDL_ON_X11)
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (anyWindow != nullptr && SDL_GetWindowWMInfo(anyWindow, &info) && info.subsystem == SDL_SYSWM_X11) {

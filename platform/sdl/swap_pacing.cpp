@@ -2,7 +2,7 @@
 #include <SDL.h>
 
 #include "platform/gl_surface.h"
-#include "platform/window_internal.h"
+#include "platform/sdl/window_internal.h"
 
 SwapPacing ReadSwapPacing(PlatformWindow* surface) {
   SwapPacing pacing{0, 0};

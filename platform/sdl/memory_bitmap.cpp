@@ -2,7 +2,7 @@
 #include "platform/memory_bitmap.h"
 
 #include "platform/bitmap_decode.h"
-#include "platform/memory_bitmap_internal.h"
+#include "platform/sdl/memory_bitmap_internal.h"
 #include "platform/resources.h"
 
 namespace {

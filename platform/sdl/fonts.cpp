@@ -1,10 +1,11 @@
-// TrueType fonts carried as resources, opened at a pixel size and rendered glyph by glyph.
+// TrueType fonts carried as resources, opened at a pixel size and rendered glyph by glyph, through SDL_ttf.
 #include "platform/fonts.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include "platform/resources.h"
+#include "platform/sdl/text_blend.h"
 
 struct PlatformFont {
   TTF_Font* ttf;

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "platform/fonts.h"
-#include "platform/gl_preload_internal.h"
-#include "platform/memory_bitmap_internal.h"
-#include "platform/window_internal.h"
+#include "platform/sdl/gl_preload_internal.h"
+#include "platform/sdl/memory_bitmap_internal.h"
+#include "platform/sdl/text_blend.h"
+#include "platform/sdl/window_internal.h"
 #include "platform/window_system.h"
 
 struct PaintContext {

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/event_wait.h"
-#include "platform/gl_preload_internal.h"
 #include "platform/fonts.h"
-#include "platform/icon.h"
-#include "platform/key_codes.h"
-#include "platform/window_internal.h"
+#include "platform/sdl/event_wait.h"
+#include "platform/sdl/gl_preload_internal.h"
+#include "platform/sdl/icon.h"
+#include "platform/sdl/key_codes.h"
+#include "platform/sdl/window_internal.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
-// An OpenGL context with no display at all: Mesa's surfaceless EGL platform and an offscreen pixel buffer.
-#include "platform/offscreen_gl.h"
+// The headless backend's OpenGL: Mesa's surfaceless EGL platform and an offscreen pixel buffer, no display at all.
+#include "platform/headless/offscreen_gl.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
-#include "platform/gl.h"
 
 #include <cstdio>
 #include <cstring>
+
+#include "platform/gl.h"
 
 namespace {
 
@@ -106,11 +107,6 @@ int OpenOffscreenGl(OffscreenGl* gl, int width, int height) {
     return Fail(gl, "the OpenGL context could not be made current");
   glViewport(0, 0, width, height);
   return 1;
-}
-
-void ReadOffscreenPixels(const OffscreenGl* gl, unsigned char* rgb) {
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, gl->width, gl->height, GL_RGB, GL_UNSIGNED_BYTE, rgb);
 }
 
 void CloseOffscreenGl(OffscreenGl* gl) {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/audio_out_internal.h"
+#include "platform/sdl/audio_out_internal.h"
 
 AudioOut audioOut = {};
 

@@ -1,5 +1,5 @@
 // SDL key codes turned into the Windows virtual-key codes (0 to 255) the key table is indexed by.
-#include "platform/key_codes.h"
+#include "platform/sdl/key_codes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// An OpenGL context with no display at all: Mesa's surfaceless EGL platform and an offscreen pixel buffer.
+// The headless backend's OpenGL: Mesa's surfaceless EGL platform and an offscreen pixel buffer, no display at all.
 #pragma once
 
 // Desktop OpenGL, compatibility profile, drawing into an EGL pixel buffer of 8-bit colour with alpha and a
@@ -15,7 +15,5 @@ struct OffscreenGl {
 // Opens the context and its pixel buffer and makes them current on this thread.
 // 1 ready; 0 with `failure` filled, and nothing left open.
 int OpenOffscreenGl(OffscreenGl* gl, int width, int height);
-// Reads what was drawn: RGB triples, rows from the bottom up, no padding.
-void ReadOffscreenPixels(const OffscreenGl* gl, unsigned char* rgb);
 // Releases everything, newest first; nothing happens for what is not open.
 void CloseOffscreenGl(OffscreenGl* gl);

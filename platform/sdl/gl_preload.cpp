@@ -1,20 +1,25 @@
 // Loading the OpenGL driver early, on a thread and an X connection of its own, while the program waits for
 // its user: the first window with an OpenGL surface then finds the driver's libraries already in memory.
-#include <GL/glx.h>
 #include <SDL.h>
-#include <X11/Xlib.h>
 
 #include <cstring>
 #include <system_error>
 #include <thread>
 
-#include "platform/gl_preload_internal.h"
 #include "platform/gl_surface.h"
+#include "platform/sdl/gl_preload_internal.h"
+#include "platform/sdl/x11.h"
+
+#if defined(WG_SDL_ON_X11)
+#include <GL/glx.h>
+#endif
 
 namespace {
 
 bool preloadWanted = false;
 std::thread preloadThread;
+
+#if defined(WG_SDL_ON_X11)
 // Kept open until the program ends: closing it would unload the driver, if SDL had not loaded it yet.
 Display* preloadDisplay = nullptr;
 
@@ -29,12 +34,27 @@ void PreloadDriver() {
   preloadDisplay = display;
 }
 
+void ClosePreloadConnection() {
+  if (preloadDisplay != nullptr) XCloseDisplay(preloadDisplay);
+  preloadDisplay = nullptr;
+}
+#else
+// Without X there is no driver to load ahead of SDL.
+void PreloadDriver() {}
+void ClosePreloadConnection() {}
+#endif
+
 }  // namespace
 
 void StartGLDriverPreload() {
   // SDL draws OpenGL through GLX only on X; elsewhere the window loads its driver itself.
   const char* driver = SDL_GetCurrentVideoDriver();
+#if defined(WG_SDL_ON_X11)
   preloadWanted = driver != nullptr && std::strcmp(driver, "x11") == 0;
+#else
+  (void)driver;
+  preloadWanted = false;
+#endif
 }
 
 // Not before the first paint: the loading would otherwise take processor time from the launcher's first picture.
@@ -57,6 +77,5 @@ void AwaitGLDriverPreload() {
 
 void StopGLDriverPreload() {
   AwaitGLDriverPreload();
-  if (preloadDisplay != nullptr) XCloseDisplay(preloadDisplay);
-  preloadDisplay = nullptr;
+  ClosePreloadConnection();
 }

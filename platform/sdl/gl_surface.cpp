@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include "platform/window_internal.h"
+#include "platform/sdl/window_internal.h"
 #include "platform/window_system.h"
 
 namespace {

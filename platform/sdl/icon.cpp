@@ -1,5 +1,5 @@
 // The program's icon, from its icon resource, on an SDL window.
-#include "platform/icon.h"
+#include "platform/sdl/icon.h"
 
 #include <cstring>
 

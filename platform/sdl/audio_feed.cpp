@@ -1,6 +1,6 @@
 // The mixing thread: renders ahead of the sound device at the highest priority the system grants.
 #include "platform/audio_out.h"
-#include "platform/audio_out_internal.h"
+#include "platform/sdl/audio_out_internal.h"
 
 namespace {
 
