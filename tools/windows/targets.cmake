@@ -11,8 +11,10 @@ target_link_libraries(wg_xmp INTERFACE ${XMP_LIBRARY})
 target_compile_definitions(wg_xmp INTERFACE BUILDING_STATIC)
 
 # OpenGL and GLU are Windows' own DLLs, under the names the folders' CMakeLists.txt use on Linux.
-add_library(OpenGL::GL INTERFACE IMPORTED)
-set_target_properties(OpenGL::GL PROPERTIES INTERFACE_LINK_LIBRARIES opengl32)
+foreach(gl_target OpenGL::GL OpenGL::OpenGL)
+  add_library(${gl_target} INTERFACE IMPORTED)
+  set_target_properties(${gl_target} PROPERTIES INTERFACE_LINK_LIBRARIES opengl32)
+endforeach()
 set(GLU_LIBRARY glu32)
 
 add_library(wg_bitmap STATIC ${WG_SOURCE_DIR}/platform/bitmap_decode.cpp)
