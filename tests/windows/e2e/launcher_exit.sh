@@ -25,6 +25,20 @@ done
 # Nothing of the window shows outside its region (the screen there is the black root).
 [[ $(pixel "$work_dir/launcher.png" $((left + 310)) $((top + 200))) == 0,0,0 ]] || fail "the window shows outside its region"
 
+# Dragged from any point of it: the system's move loop keeps the pressed point under the pointer.
+xdotool mousemove $((left + 150)) $((top + 40)) 2> /dev/null
+sleep 0.2
+xdotool mousedown 1 2> /dev/null
+for step in 1 2 3 4 5; do
+  xdotool mousemove $((left + 150 + 10 * step)) $((top + 40 + 8 * step)) 2> /dev/null
+  sleep 0.1
+done
+xdotool mouseup 1 2> /dev/null
+sleep 0.5
+left=$((left + 50)) top=$((top + 40))
+[[ $(window_geometry "$launcher") == 320x240+$left+$top ]] || fail "dragged to $(window_geometry "$launcher")"
+[[ -n "$(window_id Setup)" ]] || fail "a press on the skin ended the launcher"
+
 click_at $((left + 222)) $((top + 128))  # Exit
 wait_for_exit 20
 ((exit_code == 0)) || fail "Exit ended the program with code $exit_code"
