@@ -126,8 +126,7 @@ int RegisterWindowClass(const WindowClass* windowClass) {
   record.lpszClassName = windowClass->name;
   if (RegisterClassExA(&record) == 0) return 0;
   classes.push_back(ProgramClass{windowClass->name, *windowClass});
-  classes.back().registered.name = classes.back().name.c_str();
-  for (ProgramClass& known : classes) known.registered.name = known.name.c_str();  // the vector may have moved
+  for (ProgramClass& known : classes) known.registered.name = known.name.c_str();  // the strings may have moved
   return 1;
 }
 
@@ -156,12 +155,7 @@ int IsPlatformWindow(const PlatformWindow* window) {
   return window != nullptr && IsWindow(WindowHandle(window)) && ProgramClassOf(WindowHandle(window)) != nullptr;
 }
 
-void ShowPlatformWindow(PlatformWindow* window) {
-  ShowWindow(WindowHandle(window), SW_SHOWNORMAL);
-  // Without a window manager nobody hands the keyboard to a new window once the launcher has gone.
-  SetForegroundWindow(WindowHandle(window));
-  SetFocus(WindowHandle(window));
-}
+void ShowPlatformWindow(PlatformWindow* window) { ShowWindow(WindowHandle(window), SW_SHOWNORMAL); }
 
 void SetWindowUserValue(PlatformWindow* window, void* value) {
   SetWindowLongPtrA(WindowHandle(window), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(value));
