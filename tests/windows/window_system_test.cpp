@@ -150,6 +150,7 @@ TEST_F(WindowSystemTest, AWarningBoxWaitsForItsUserWhileTheThreadsQuitWaits) {
     HWND box = nullptr;
     for (int look = 0; look < 2000 && box == nullptr; ++look) {
       box = FindWindowA("#32770", "Box caption");
+      if (box != nullptr && !IsWindowVisible(box)) box = nullptr;  // made, and not yet shown
       if (box == nullptr) Sleep(10);
     }
     if (box == nullptr) return;

@@ -7,12 +7,16 @@ start_program
 launcher=$(wait_for_window Setup 30)
 # 320x240 with a region showing its top-left 300x154, centred on the screen as the skin's size.
 [[ $(window_geometry "$launcher") == 320x240+362+307 ]] || fail "launcher at $(window_geometry "$launcher")"
-sleep 0.5  # the first paint follows the showing
-screenshot "$work_dir/launcher.png"
 left=362 top=307
-# The skin's light grey panel beside the labels, its title band and the red close button.
+# The first paint follows the showing: the skin's light grey panel shows within a few seconds.
+for ((look = 0; look < 50; ++look)); do
+  screenshot "$work_dir/launcher.png"
+  [[ $(pixel "$work_dir/launcher.png" $((left + 20)) $((top + 140))) == 230,230,230 ]] && break
+  sleep 0.1
+done
 [[ $(pixel "$work_dir/launcher.png" $((left + 20)) $((top + 140))) == 230,230,230 ]] ||
   fail "no skin panel: $(pixel "$work_dir/launcher.png" $((left + 20)) $((top + 140)))"
+# The skin's red close button, and the labels.
 red_close=$(count_pixels "$work_dir/launcher.png" 15x17+$((left + 276))+$((top + 5)) "r > 0.6 && g < 0.4 && b < 0.4")
 ((red_close > 20)) || fail "no red close button ($red_close red pixels)"
 # "800x600x32" in red (fullscreen is the first choice), "Windowed", "Run" and "Exit" in grey (100, 100, 100).
