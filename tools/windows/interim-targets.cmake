@@ -9,13 +9,14 @@ target_include_directories(wg_xmp INTERFACE ${XMP_INCLUDE_DIR})
 target_link_libraries(wg_xmp INTERFACE ${XMP_LIBRARY})
 target_compile_definitions(wg_xmp INTERFACE BUILDING_STATIC)
 
-# The code outside the backends that compiles for Windows today, as one library: the tests that need no backend
-# link against it, and the rest keeps being compiled so that nothing Linux-only creeps in. Not compiling here yet:
-# platform/clock.cpp (gmtime_r), scene/panorama.cpp (GL_CLAMP_TO_EDGE), scene/scene_host.cpp (the window
-# message names collide with <windows.h>'s macros), and every file that includes SDL.
+# Every file outside the backends (platform/sdl/, platform/headless/, platform/posix/), as one library: the tests
+# that need no backend link against it, and the rest keeps being compiled so that nothing Linux-only creeps in
+# (tools/check-portability.sh checks the same files one by one). What the backend provides (windows, the system's
+# clock, ...) stays unresolved until platform/win32/ exists; only the tests' own needs are linked.
 add_library(wg_bitmap STATIC platform/bitmap_decode.cpp)
 target_include_directories(wg_bitmap PUBLIC ${WG_SOURCE_DIR})
 add_library(wg_portable STATIC
+  platform/clock.cpp
   platform/random.cpp
   platform/resources.cpp
   music/kit_load.cpp
@@ -24,11 +25,15 @@ add_library(wg_portable STATIC
   music/player_kit.cpp
   scene/banner.cpp
   scene/bitmap_font.cpp
+  scene/builtin_greeting.cpp
   scene/frame_rate.cpp
   scene/glyph_font.cpp
   scene/greeting_lines.cpp
   scene/greeting_sequence.cpp
+  scene/greeting_text.cpp
+  scene/panorama.cpp
   scene/random_range.cpp
+  scene/scene_host.cpp
   scene/scene_textures.cpp
   scene/snowfall.cpp
   scene/sparkles.cpp
