@@ -47,8 +47,9 @@ crossing=$(awk 'NR == 1{a = $1} NR == 401{printf "%.3f", $1 - a}' "$work_dir/tim
 rate=$(awk 'NR == 1{a = $1} NR == 601{printf "%.2f", 600 / ($1 - a)}' "$work_dir/times")
 # Frames that came a whole period (16.7 ms) or more after their due moment: the machine was too busy to draw them.
 late=$(awk 'NR > 1 && $1 - p > 2 / 60{++n} {p = $1} END{print n + 0}' "$work_dir/times")
-# The overlay's readings from the second window after F on: the first shows a window partly before the press.
-readings=$(awk '/^overlay /{print $2}' "$log" | uniq | tail -n +2 | sort -n | uniq | tr '\n' ' ')
+# The overlay's readings after its first second on screen (the frame counter runs before F is pressed, so the
+# first reading is often already the steady one; that second may still show a window from before the press).
+readings=$(awk '/^overlay /{if (++n > 60) print $2}' "$log" | sort -n | uniq | tr '\n' ' ')
 echo "opening crossing: 400 frames in $crossing s; $rate frames per second over 600 frames ($late late," \
   "at most $most in a second); overlay readings: $readings; load average $(cut -d' ' -f1 /proc/loadavg)"
 if ((late > 6)); then
