@@ -1,9 +1,9 @@
 // The launcher's process-wide state, with the values it starts from.
 #include "launcher/launcher_state.h"
 
-int32_t launcherResult = 1;  // closing the window before any choice runs fullscreen
-int32_t selectedMode = 1;
-uint8_t dragEnabled = 1;
+int32_t launcherResult = launcherResultAtStart;
+int32_t selectedMode = selectedModeAtStart;
+uint8_t dragEnabled = dragEnabledAtStart;
 uint8_t overRun = 0;
 uint8_t overExit = 0;
 uint8_t overCloseBox = 0;

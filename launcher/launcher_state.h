@@ -8,6 +8,11 @@ struct MemoryBitmap;
 struct MemoryContext;
 struct PlatformCursor;
 
+// The values the process starts with; the hover flags start at 0 and the handles at null.
+inline constexpr int32_t launcherResultAtStart = 1;  // closing the window before any choice runs fullscreen
+inline constexpr int32_t selectedModeAtStart = 1;
+inline constexpr uint8_t dragEnabledAtStart = 1;
+
 extern int32_t launcherResult;  // what RunLauncher answers when its loop ends
 extern int32_t selectedMode;    // the highlighted video mode: 1 fullscreen, 2 windowed
 extern uint8_t dragEnabled;     // a left press first runs the system's move loop

@@ -3,7 +3,7 @@
 
 #include "platform/clock.h"
 
-FrameRateCounter frameRate{0, 0, 0, 0, false};
+FrameRateCounter frameRate = frameRateAtStart;
 
 namespace {
 constexpr uint32_t windowLength = 1000;  // milliseconds

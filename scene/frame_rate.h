@@ -10,6 +10,8 @@ struct FrameRateCounter {
   bool windowClosed;
 };
 
+// The counter as the process starts it: no frame counted, the first window opened at tick 0.
+inline constexpr FrameRateCounter frameRateAtStart{0, 0, 0, 0, false};
 extern FrameRateCounter frameRate;
 
 void TickFrameRate();

@@ -20,6 +20,8 @@ struct GreetingSequence {
   const char* currentLine;  // set to line 0 by InitScene
 };
 
+// The sequence as the process starts it: the billboard at the left end of its crossing, full-white text.
+inline constexpr GreetingSequence greetingAtStart{-15.0f, 1.0f, 0, 0, 0, nullptr};
 extern GreetingSequence greeting;
 extern GLuint glyphFontBase;  // first of the 64 glyph display lists
 

@@ -1,7 +1,7 @@
 // The greeting sequence: the billboard's opening crossing, then each greeting line uncovered, shown and faded.
 #include "scene/greeting.h"
 
-GreetingSequence greeting{-15.0f, 1.0f, 0, 0, 0, nullptr};
+GreetingSequence greeting = greetingAtStart;
 
 namespace {
 

@@ -125,9 +125,30 @@ int RunScripted(const std::vector<Step>& steps) {
   Watchdog watchdog;
   const int result = RunLauncher(nullptr);
   watchdog.Stop();
+  SDL_DelEventWatch(PlayScriptWhenShown, nullptr);
   EXPECT_FALSE(watchdog.Fired()) << "the script did not end the launcher";
   return result;
 }
+
+// Every test starts from the program's own resources, the launcher's state as a fresh process has it, no window
+// system and no window shown yet, and leaves the same behind, so that the tests of one run follow each other as
+// well as they run alone.
+class LauncherTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    UseEmbeddedResources();
+    windowsShown = 0;
+    launcherResult = launcherResultAtStart;
+    selectedMode = selectedModeAtStart;
+    dragEnabled = dragEnabledAtStart;
+    overRun = overExit = overCloseBox = overFullscreen = overWindowed = 0;
+  }
+  void TearDown() override {
+    StopWindowSystem();
+    UseEmbeddedResources();
+    script.clear();
+  }
+};
 
 struct ChoiceCase {
   const char* name;
@@ -137,7 +158,7 @@ struct ChoiceCase {
 
 void PrintTo(const ChoiceCase& choice, std::ostream* out) { *out << choice.name; }
 
-class LauncherChoice : public testing::TestWithParam<ChoiceCase> {};
+class LauncherChoice : public LauncherTest, public testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(LauncherChoice, AnswersAsChosen) {
   EXPECT_EQ(RunScripted(GetParam().steps), GetParam().expected);
@@ -179,7 +200,7 @@ struct HitCase {
 
 void PrintTo(const HitCase& hit, std::ostream* out) { *out << hit.name; }
 
-class LauncherHotAreas : public testing::TestWithParam<HitCase> {};
+class LauncherHotAreas : public LauncherTest, public testing::WithParamInterface<HitCase> {};
 
 TEST_P(LauncherHotAreas, HoverFlagsFollowTheLastMove) {
   const HitCase& hit = GetParam();
@@ -204,14 +225,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<HitCase>& tested) { return std::string(tested.param.name); });
 
 // A launcher that cannot start answers -1 with no window shown and nothing left held.
-TEST(LauncherFailure, NoSkinMeansNoWindow) {
+using LauncherFailure = LauncherTest;
+
+TEST_F(LauncherFailure, NoSkinMeansNoWindow) {
   HideResource(resourceTypeBitmap, 100);
   EXPECT_EQ(RunScripted({escape}), launcherFailed);
   EXPECT_EQ(windowsShown, 0);
   EXPECT_EQ(launcherWindow, nullptr);
 }
 
-TEST(LauncherFailure, ClassTakenMeansNoWindowAndTheSkinReleased) {
+TEST_F(LauncherFailure, ClassTakenMeansNoWindowAndTheSkinReleased) {
   ASSERT_EQ(StartWindowSystem(), 1);
   const WindowClass squatter{"Setup", DefaultWindowProc, 0, 0};
   ASSERT_EQ(RegisterWindowClass(&squatter), 1);

@@ -11,7 +11,8 @@ struct GlHarness {
   DisplayWindow record;
 };
 
-// Starts the window system and opens the display window as the program does (windowed). 1 on success.
+// Puts the scene's process-wide variables back to their values at process start (ResetSceneGlobals), starts the
+// window system and opens the display window as the program does (windowed). 1 on success.
 int OpenGlHarness(GlHarness* harness);
 void CloseGlHarness(GlHarness* harness);
 

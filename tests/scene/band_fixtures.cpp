@@ -1,5 +1,5 @@
 // Band test support: planted pictures that make every wall and every seam identifiable, and the band's projection.
-#include "tests/band/band_fixtures.h"
+#include "tests/scene/band_fixtures.h"
 
 #include <cmath>
 #include <cstdio>

@@ -8,7 +8,7 @@
 #include "platform/gl.h"
 #include "scene/scene_textures.h"
 #include "scene/snowfall.h"
-#include "tests/band/band_fixtures.h"
+#include "tests/scene/band_fixtures.h"
 
 namespace {
 

@@ -19,9 +19,19 @@ std::vector<int64_t> RunFrames(uint32_t firstTick, const std::vector<uint32_t>& 
   return shown;
 }
 
+// Each test starts from the counter as the process starts it, on the test clock, and gives the clock back.
+class FrameRate : public testing::Test {
+ protected:
+  void SetUp() override { frameRate = frameRateAtStart; }
+  void TearDown() override {
+    frameRate = frameRateAtStart;
+    UseSystemClock();
+  }
+};
+
 }  // namespace
 
-TEST(FrameRate, FirstCallShowsZeroAndTheFirstCountComesAboutASecondLater) {
+TEST_F(FrameRate, FirstCallShowsZeroAndTheFirstCountComesAboutASecondLater) {
   // 60 frames 16 ms apart, then one more: the window opened by frame 2 closes on the first frame
   // at least 1000 ms after it opened.
   const std::vector<int64_t> shown = RunFrames(5000, std::vector<uint32_t>(70, 16));
@@ -31,7 +41,7 @@ TEST(FrameRate, FirstCallShowsZeroAndTheFirstCountComesAboutASecondLater) {
   EXPECT_EQ(shown[64], 63);  // frames 2 to 64 belong to the window; frame 65 closes it
 }
 
-TEST(FrameRate, ClosingFrameBelongsToNoWindowAndTheNextOpensOne) {
+TEST_F(FrameRate, ClosingFrameBelongsToNoWindowAndTheNextOpensOne) {
   RunFrames(100000, std::vector<uint32_t>{0});  // first call: closes the initial window
   SetTestTickCount(200000);
   TickFrameRate();                              // opens a window at 200000 with frameCount 1
@@ -46,7 +56,7 @@ TEST(FrameRate, ClosingFrameBelongsToNoWindowAndTheNextOpensOne) {
   EXPECT_EQ(frameRate.framesPerSecond, 2);
 }
 
-TEST(FrameRate, WindowsKeepClosingAcrossTheTickWrap) {
+TEST_F(FrameRate, WindowsKeepClosingAcrossTheTickWrap) {
   // Start 600 ms before the 32-bit tick count wraps and run 3 seconds of 10 ms frames.
   int windowsClosed = 0;
   RunFrames(0xFFFFFFFFu - 600u, std::vector<uint32_t>(300, 10), &windowsClosed);

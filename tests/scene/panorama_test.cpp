@@ -12,7 +12,7 @@
 #include "scene/panorama.h"
 #include "scene/scene_host.h"
 #include "scene/scene_textures.h"
-#include "tests/band/band_fixtures.h"
+#include "tests/scene/band_fixtures.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "scene/panorama.h"
 #include "scene/scene_host.h"
 #include "scene/snowfall.h"
-#include "tests/band/band_fixtures.h"
+#include "tests/scene/band_fixtures.h"
 #include "tests/support/warning_boxes.h"
 
 namespace {

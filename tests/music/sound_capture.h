@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/music_playback/module_fixtures.h"
+#include "tests/music/module_fixtures.h"
 
 inline constexpr int framesPerSecond = 44100;
 

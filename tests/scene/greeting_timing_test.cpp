@@ -9,7 +9,7 @@
 #include "scene/greeting.h"
 #include "scene/scene_host.h"
 #include "scene/sparkles.h"
-#include "tests/greeting/greeting_scene.h"
+#include "tests/scene/greeting_scene.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Test support for the music: SDL's disk audio driver as the sound device, and what a test reads back.
-#include "tests/music_playback/sound_capture.h"
+#include "tests/music/sound_capture.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/resources.h"
-#include "tests/music_module/recorded_render.h"
+#include "tests/music/recorded_render.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST(RecordedRender, TenSecondsOfTheStoredModuleMatchTheRecordedLinuxRender) {
                 static_cast<unsigned long long>(pcmChecksum));
   ASSERT_TRUE(module->size == recordedModuleSize && moduleChecksum == recordedModuleChecksum)
       << "resources/music.xm changed since the render was recorded; after the Linux build passes every music "
-         "test, record its render in tests/music_module/recorded_render.h: "
+         "test, record its render in tests/music/recorded_render.h: "
       << record;
   EXPECT_EQ(pcmChecksum, recordedPcmChecksum) << "this build renders the module differently: " << record;
   // The render is music, not silence: a checksum of zeros would match itself on both systems as well.

@@ -6,8 +6,8 @@
 #include "music/player_kit.h"
 #include "platform/audio_out.h"
 #include "platform/resources.h"
-#include "tests/music_playback/module_fixtures.h"
-#include "tests/music_playback/sound_capture.h"
+#include "tests/music/module_fixtures.h"
+#include "tests/music/sound_capture.h"
 #include "tests/support/resource_tables.h"
 #include "tests/support/warning_boxes.h"
 

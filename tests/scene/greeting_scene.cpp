@@ -1,5 +1,5 @@
 // Test support for the greeting: a scene started on plain known pictures, and boxes of lit pixels.
-#include "tests/greeting/greeting_scene.h"
+#include "tests/scene/greeting_scene.h"
 
 #include <algorithm>
 #include <cstdlib>

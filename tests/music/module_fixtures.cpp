@@ -1,5 +1,5 @@
 // Test modules written here from the public layouts: a short looping XM song and a module of another format.
-#include "tests/music_playback/module_fixtures.h"
+#include "tests/music/module_fixtures.h"
 
 #include <string>
 

@@ -10,7 +10,7 @@
 #include "scene/scene_host.h"
 #include "scene/scene_textures.h"
 #include "scene/sparkles.h"
-#include "tests/greeting/greeting_scene.h"
+#include "tests/scene/greeting_scene.h"
 
 namespace {
 

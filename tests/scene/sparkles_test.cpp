@@ -12,7 +12,7 @@
 #include "platform/random.h"
 #include "scene/random_range.h"
 #include "scene/scene_textures.h"
-#include "tests/greeting/greeting_scene.h"
+#include "tests/scene/greeting_scene.h"
 
 namespace {
 
