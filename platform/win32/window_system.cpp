@@ -38,17 +38,31 @@ ProgramClass* FindClass(const char* name) {
   return nullptr;
 }
 
+// The messages the program's procedures speak (platform/windows_names.h), and its own from WM_USER on. The
+// system's many others (non-client painting, activation, WM_NCDESTROY after WM_DESTROY, ...) go straight to
+// its default processing, so that a procedure hears what it would hear on every other backend.
+bool IsProgramMessage(UINT message) {
+  switch (message) {
+    case WM_CREATE: case WM_DESTROY: case WM_SIZE: case WM_PAINT: case WM_CLOSE: case WM_QUIT: case WM_ENDSESSION:
+    case WM_KEYDOWN: case WM_KEYUP: case WM_SYSKEYDOWN: case WM_SYSKEYUP: case WM_SYSCOMMAND:
+    case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_LBUTTONUP:
+      return true;
+    default:
+      return message >= WM_USER;
+  }
+}
+
 // The one procedure of every class the program registers. The program's procedure sees WM_CREATE with the
 // creation parameter itself, as the contract has it, not the CREATESTRUCT that carries it.
 LRESULT CALLBACK ProgramWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto proc = reinterpret_cast<WindowProc>(GetWindowLongPtrA(window, procSlot));
-  if (proc == nullptr) {
-    if (message != WM_NCCREATE) return DefWindowProcA(window, message, wParam, lParam);
-    const WindowClass* windowClass = ProgramClassOf(window);
-    if (windowClass == nullptr) return DefWindowProcA(window, message, wParam, lParam);
-    proc = windowClass->proc;
-    SetWindowLongPtrA(window, procSlot, reinterpret_cast<LONG_PTR>(proc));
+  if (message == WM_NCCREATE) {
+    // The first message that names the window's class: the class's procedure is the window's from here on.
+    if (const WindowClass* windowClass = ProgramClassOf(window))
+      SetWindowLongPtrA(window, procSlot, reinterpret_cast<LONG_PTR>(windowClass->proc));
+    return DefWindowProcA(window, message, wParam, lParam);
   }
+  auto proc = reinterpret_cast<WindowProc>(GetWindowLongPtrA(window, procSlot));
+  if (proc == nullptr || !IsProgramMessage(message)) return DefWindowProcA(window, message, wParam, lParam);
   if (message == WM_CREATE)
     lParam = reinterpret_cast<LPARAM>(reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams);
   return proc(PlatformWindowOf(window), message, wParam, lParam);
@@ -254,6 +268,9 @@ intptr_t DefaultWindowProc(PlatformWindow* window, unsigned message, uintptr_t w
   // A window with no answer of its own to the end of the session closes, so that the program still ends in its
   // own way (a switched display mode given back, the music stopped) before the system ends the process.
   if (message == WM_ENDSESSION && wParam != 0) return SendMessageA(WindowHandle(window), WM_CLOSE, 0, 0);
+  // Alt+F4 closes by the close command, as Windows' own default does; at once, where Windows posts the command.
+  if (message == WM_SYSKEYDOWN && wParam == VK_F4 && (lParam & KF_ALTDOWN << 16))
+    return SendMessageA(WindowHandle(window), WM_SYSCOMMAND, SC_CLOSE, 0);
   return DefWindowProcA(WindowHandle(window), message, wParam, lParam);
 }
 
