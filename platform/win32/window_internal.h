@@ -18,6 +18,9 @@ const WindowClass* ProgramClassOf(HWND window);
 // a modal loop (a warning box's) runs until its user ends it instead of ending on that quit at once.
 void SetThreadQuitAside();
 
+// Closes the font painted text is drawn in, once no window is left to draw in (window_paint.cpp).
+void ReleasePaintFont();
+
 // The fonts the program carries, registered for this process only (font_registry.cpp).
 void RegisterEmbeddedFonts();
 void UnregisterEmbeddedFonts();

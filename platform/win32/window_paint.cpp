@@ -17,16 +17,24 @@ struct PaintContext {
 namespace {
 
 // The embedded face the labels are drawn in, at the size of a classic dialog's system font: 14 pixels to the
-// em gives a 16-pixel line with a 13-pixel ascent. Made on first use, like a stock font, and kept.
+// em gives a 16-pixel line with a 13-pixel ascent. Made on first use, like a stock font, and kept until the
+// window system stops.
 constexpr const char* defaultFontName = "LiberationSans-Bold";
 constexpr int defaultFontPixels = 14;
 
+PlatformFont* defaultFont = nullptr;
+
 HFONT DefaultFont() {
-  static PlatformFont* font = OpenEmbeddedFont(defaultFontName, defaultFontPixels);
-  return font != nullptr ? FontHandle(font) : nullptr;
+  if (defaultFont == nullptr) defaultFont = OpenEmbeddedFont(defaultFontName, defaultFontPixels);
+  return defaultFont != nullptr ? FontHandle(defaultFont) : nullptr;
 }
 
 }  // namespace
+
+void ReleasePaintFont() {
+  CloseFont(defaultFont);
+  defaultFont = nullptr;
+}
 
 void InvalidateWindowRect(PlatformWindow* window, const PaintRect* rect, int erase) {
   if (!IsPlatformWindow(window)) return;

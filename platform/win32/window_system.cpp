@@ -23,14 +23,6 @@ std::vector<ProgramClass> classes;
 const HBRUSH openGlBackground = reinterpret_cast<HBRUSH>(COLOR_INACTIVEBORDER + 1);
 constexpr int procSlot = 0;  // the window's extra bytes hold the program's procedure for it
 
-bool terminationDelivered = false;
-
-// A quit posted to the thread, once a peek for one window or a warning box's own loop has met it. Windows hands
-// such a quit to any peek, whatever window it asks for, and a modal box's loop ends on it; but it belongs to
-// neither: it waits here for a peek that asks for the thread's messages.
-bool threadQuitAside = false;
-WPARAM threadQuitCode = 0;
-
 ProgramClass* FindClass(const char* name) {
   if (name == nullptr) return nullptr;
   for (ProgramClass& known : classes)
@@ -95,11 +87,6 @@ BOOL CALLBACK DestroyProgramWindow(HWND window, LPARAM) {
   return TRUE;
 }
 
-BOOL CALLBACK PostEndSession(HWND window, LPARAM) {
-  if (ProgramClassOf(window) != nullptr) PostMessageA(window, WM_ENDSESSION, TRUE, 0);
-  return TRUE;
-}
-
 }  // namespace
 
 const WindowClass* ProgramClassOf(HWND window) {
@@ -119,6 +106,7 @@ int StartWindowSystem() {
 void StopWindowSystem() {
   EnumThreadWindows(GetCurrentThreadId(), DestroyProgramWindow, 0);
   while (!classes.empty()) UnregisterWindowClass(classes.back().name.c_str());
+  ReleasePaintFont();
   UnregisterEmbeddedFonts();
 }
 
@@ -203,90 +191,6 @@ void ReadWindowPlacement(PlatformWindow* window, int* x, int* y, int* clientWidt
   *clientWidth = client.right - client.left;
   *clientHeight = client.bottom - client.top;
 }
-
-int PeekWindowMessage(PlatformWindow* filter, WindowMessage* message) {
-  if (!terminationDelivered && TerminationRequested() != 0) {
-    terminationDelivered = true;
-    EnumThreadWindows(GetCurrentThreadId(), PostEndSession, 0);
-  }
-  MSG taken{};
-  for (;;) {
-    if (!PeekMessageA(&taken, WindowHandle(filter), 0, 0, PM_REMOVE)) break;
-    if (filter != nullptr && taken.message == WM_QUIT && taken.hwnd == nullptr) {
-      threadQuitAside = true;
-      threadQuitCode = taken.wParam;
-      continue;
-    }
-    *message = WindowMessage{PlatformWindowOf(taken.hwnd), taken.message, taken.wParam, taken.lParam};
-    return 1;
-  }
-  // As a posted quit does, the one set aside comes when nothing else is waiting.
-  if (filter != nullptr || !threadQuitAside) return 0;
-  threadQuitAside = false;
-  *message = WindowMessage{nullptr, WM_QUIT, threadQuitCode, 0};
-  return 1;
-}
-
-void SetThreadQuitAside() {
-  MSG quit{};
-  // A window handle of -1 asks for the thread's own messages only.
-  while (PeekMessageA(&quit, reinterpret_cast<HWND>(-1), WM_QUIT, WM_QUIT, PM_REMOVE)) {
-    if (quit.hwnd != nullptr) {
-      PostMessageA(quit.hwnd, WM_QUIT, quit.wParam, quit.lParam);  // a window's own: not this one's to keep
-      break;
-    }
-    threadQuitAside = true;
-    threadQuitCode = quit.wParam;
-  }
-}
-
-void WaitWindowMessage() { WaitMessage(); }
-
-intptr_t DispatchWindowMessage(const WindowMessage* message) {
-  MSG dispatched{};
-  dispatched.hwnd = WindowHandle(message->window);
-  dispatched.message = message->message;
-  dispatched.wParam = message->wParam;
-  dispatched.lParam = message->lParam;
-  dispatched.time = DWORD(GetMessageTime());
-  const DWORD position = GetMessagePos();
-  dispatched.pt = POINT{short(LOWORD(position)), short(HIWORD(position))};
-  return DispatchMessageA(&dispatched);
-}
-
-intptr_t SendWindowMessage(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
-  return SendMessageA(WindowHandle(window), message, wParam, lParam);
-}
-
-void PostWindowMessage(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
-  PostMessageA(WindowHandle(window), message, wParam, lParam);
-}
-
-void PostThreadQuit(int exitCode) { PostQuitMessage(exitCode); }
-
-intptr_t DefaultWindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
-  // A window with no answer of its own to the end of the session closes, so that the program still ends in its
-  // own way (a switched display mode given back, the music stopped) before the system ends the process.
-  if (message == WM_ENDSESSION && wParam != 0) return SendMessageA(WindowHandle(window), WM_CLOSE, 0, 0);
-  // Alt+F4 closes by the close command, as Windows' own default does; at once, where Windows posts the command.
-  if (message == WM_SYSKEYDOWN && wParam == VK_F4 && (lParam & KF_ALTDOWN << 16))
-    return SendMessageA(WindowHandle(window), WM_SYSCOMMAND, SC_CLOSE, 0);
-  return DefWindowProcA(WindowHandle(window), message, wParam, lParam);
-}
-
-int SwitchDisplayMode(int width, int height, int bitsPerPixel) {
-  DEVMODEA mode{};
-  mode.dmSize = sizeof mode;
-  mode.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
-  mode.dmBitsPerPel = DWORD(bitsPerPixel);
-  mode.dmPelsWidth = DWORD(width);
-  mode.dmPelsHeight = DWORD(height);
-  return ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL ? 1 : 0;
-}
-
-void RestoreDisplayMode() { ChangeDisplaySettingsA(nullptr, 0); }
-
-void ShowMouseCursor(int show) { ShowCursor(show ? TRUE : FALSE); }
 
 uint32_t GetWindowStyle(PlatformWindow* window) {
   return IsPlatformWindow(window) ? uint32_t(GetWindowLongA(WindowHandle(window), GWL_STYLE)) : 0;
