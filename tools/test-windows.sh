@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # The Windows section of the test suite: the Windows build made by tools/build-windows.sh, its tests run by CTest
-# under Wine. Skipped, with a message, only where the cross toolchain cannot be installed; under CI it then fails.
-# Arguments go to CTest (for example -R resources).
+# under Wine on a private X display. Skipped, with a message, only where the cross toolchain cannot be installed;
+# under CI it then fails. Arguments go to CTest (for example -R resources).
+#
+# The tests run on two screens in turn, because Xvfb has one mode, its own size: 1024 x 768 for everything but
+# the label screen800 (where the switch to 800 x 600 is refused), then 800 x 600 for that label (where it
+# succeeds). A Wine server keeps the display it started on, so each screen has a server of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$PWD/build-windows
@@ -19,16 +23,53 @@ if ((status == 77)); then
   exit 0
 fi
 ((status == 0)) || exit "$status"
+for tool in Xvfb xdotool xwininfo import-im6.q16 convert-im6.q16; do
+  command -v "$tool" > /dev/null || { echo "test-windows: $tool is missing" >&2; exit 1; }
+done
 
-# One Wine server for the whole run: without it every test program pays about 2.5 s for a server of its own.
-# (One may be running already, left by a run that was cut short: it is this build's own, and used and ended too.)
-# Wine's services start with the first program and live as long as the server; started here, they hold
-# /dev/null open rather than the output pipe of the first test, which CTest would otherwise wait on forever.
-wineserver -p 2> /dev/null || true
-wineboot > /dev/null 2>&1
-stop_server() {
-  wineserver -k || true
-  wineserver -w
+xvfb_pid=""
+server_started=0
+
+# One Wine server per screen: without it every test program pays about 2.5 s for a server of its own. Wine's
+# services start with the first program and live as long as the server; started here, they hold /dev/null open
+# rather than the output pipe of the first test, which CTest would otherwise wait on forever. (A server left by a
+# run that was cut short is this build's own, and is ended first.)
+stop_screen() {
+  if ((server_started)); then
+    wineserver -k 2> /dev/null || true
+    wineserver -w
+    server_started=0
+  fi
+  if [[ -n $xvfb_pid ]]; then
+    kill "$xvfb_pid" 2> /dev/null || true
+    wait "$xvfb_pid" 2> /dev/null || true
+    xvfb_pid=""
+  fi
 }
-trap stop_server EXIT
-ctest --test-dir "$build" --output-on-failure "$@"
+trap stop_screen EXIT
+
+start_screen() {
+  local size=$1 number=160
+  while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
+  Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp > "$build/xvfb-$size.log" 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=:$number
+  local tries=100
+  until xwininfo -root > /dev/null 2>&1; do
+    ((--tries > 0)) || { echo "test-windows: Xvfb did not start on $DISPLAY" >&2; exit 1; }
+    sleep 0.1
+  done
+  wineserver -k 2> /dev/null || true
+  wineserver -w
+  wineserver -p
+  server_started=1
+  wineboot > /dev/null 2>&1
+}
+
+result=0
+start_screen 1024x768
+ctest --test-dir "$build" --output-on-failure -LE screen800 "$@" || result=1
+stop_screen
+start_screen 800x600
+ctest --test-dir "$build" --output-on-failure -L screen800 "$@" || result=1
+exit "$result"

@@ -1,5 +1,6 @@
-// The Windows resources as the Win32 API finds them: module, pictures, icon, fonts, manifest and version.
-#include <windows.h>
+// The Windows resources as the Win32 API finds them and as the Win32 backend hands them to the program: module,
+// pictures, icon, fonts, manifest and version.
+#include "platform/windows_names.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,10 @@
 #include <vector>
 
 #include "platform/bitmap_decode.h"
+#include "platform/memory_bitmap.h"
 #include "platform/resources.h"
 #include "resources/version.h"
+#include "tests/support/resource_tables.h"
 
 namespace {
 
@@ -34,6 +37,10 @@ Bytes LockedResource(const char* name, const char* type) {
   return bytes == nullptr ? Bytes{} : Bytes(bytes, bytes + SizeofResource(nullptr, found));
 }
 
+Bytes EntryBytes(const ResourceEntry* entry) {
+  return entry == nullptr ? Bytes{} : Bytes(entry->data, entry->data + entry->size);
+}
+
 TEST(WindowsResources, TheModuleIsStoredUnderTheTypeNamedRtRcdata) {
   const Bytes module = LockedResource("MUSIC", "RT_RCDATA");
   const Bytes file = ReadWholeFile(WG_SOURCE_DIR "/resources/music.xm");
@@ -41,6 +48,76 @@ TEST(WindowsResources, TheModuleIsStoredUnderTheTypeNamedRtRcdata) {
   EXPECT_EQ(module, file);
   // The numeric raw-data type is a different type: the program would not find its music there.
   EXPECT_EQ(FindResourceA(nullptr, "MUSIC", MAKEINTRESOURCEA(10)), nullptr);
+}
+
+// The backend reads the module in place: the bytes the stream callbacks see are the locked resource itself.
+TEST(WindowsResources, TheBackendFindsTheModuleInPlaceAndOnlyUnderItsNamedType) {
+  const ResourceEntry* module = FindNamedResource(resourceTypeNamedRawData, "MUSIC");
+  ASSERT_NE(module, nullptr);
+  EXPECT_EQ(EntryBytes(module), ReadWholeFile(WG_SOURCE_DIR "/resources/music.xm"));
+  HRSRC found = FindResourceA(nullptr, "MUSIC", "RT_RCDATA");
+  EXPECT_EQ(module->data, LockResource(LoadResource(nullptr, found)));
+  EXPECT_EQ(FindNamedResource(resourceTypeNamedRawData, "MUSIC"), module) << "an entry keeps its place";
+  EXPECT_EQ(FindNamedResource(resourceTypeRawData, "MUSIC"), nullptr);
+  EXPECT_EQ(FindNamedResource(resourceTypeNamedRawData, "NOSUCHSONG"), nullptr);
+  EXPECT_EQ(FindNamedResource(resourceTypeNamedRawData, nullptr), nullptr);
+}
+
+// Every picture the backend decodes is the picture of its file: same size, depth and rows.
+TEST(WindowsResources, TheBackendDecodesEachPictureAsItsFile) {
+  const struct {
+    int number;
+    const char* file;
+  } pictures[] = {{100, "100-launcher-skin"},       {115, "115-glow"},        {116, "116-wall-ahead"},
+                  {117, "117-wall-behind"},         {118, "118-wall-right"},  {119, "119-wall-left"},
+                  {120, "120-banner-merry-christmas"}, {121, "121-billboard-santa"}, {122, "122-glyph-strip"},
+                  {123, "123-star"},                {124, "124-banner-happy-new-year"}};
+  for (const auto& picture : pictures) {
+    SCOPED_TRACE(picture.file);
+    const Bytes file = ReadWholeFile(std::string(WG_SOURCE_DIR "/resources/") + picture.file + ".bmp");
+    DecodedBitmap expected{}, loaded{};
+    ASSERT_EQ(DecodeBitmapFile(file.data(), file.size(), &expected), 1);
+    ASSERT_EQ(LoadBitmapResource(picture.number, &loaded), 1);
+    EXPECT_EQ(loaded.width, expected.width);
+    EXPECT_EQ(loaded.height, expected.height);
+    EXPECT_EQ(loaded.bitsPerPixel, expected.bitsPerPixel);
+    ASSERT_EQ(loaded.stride, expected.stride);
+    EXPECT_EQ(std::memcmp(loaded.bits, expected.bits, size_t(expected.stride) * size_t(expected.height)), 0);
+  }
+  DecodedBitmap missing{};
+  EXPECT_EQ(LoadBitmapResource(101, &missing), 0) << "the icon is no bitmap resource";
+  EXPECT_EQ(LoadBitmapResource(99, &missing), 0);
+}
+
+// The table lists what the module holds, so that a test can take one resource away; the lookups then follow it.
+TEST(WindowsResources, TheTableListsTheModuleAndATestTableStandsInForIt) {
+  int count = 0;
+  const ResourceEntry* table = ResourceTable(&count);
+  int bitmaps = 0, fonts = 0, modules = 0;
+  for (int i = 0; i < count; ++i) {
+    bitmaps += std::strcmp(table[i].type, resourceTypeBitmap) == 0 ? 1 : 0;
+    fonts += std::strcmp(table[i].type, resourceTypeFont) == 0 ? 1 : 0;
+    modules += std::strcmp(table[i].type, resourceTypeNamedRawData) == 0 && table[i].name != nullptr &&
+                       std::strcmp(table[i].name, "MUSIC") == 0
+                   ? 1
+                   : 0;
+  }
+  EXPECT_EQ(bitmaps, 11);
+  EXPECT_EQ(fonts, 2);
+  EXPECT_EQ(modules, 1);
+
+  HideResource(resourceTypeBitmap, 100);
+  DecodedBitmap skin{};
+  EXPECT_EQ(LoadBitmapResource(100, &skin), 0);
+  EXPECT_EQ(LoadBitmapFromResources(100), nullptr);
+  EXPECT_EQ(LoadBitmapResource(115, &skin), 1) << "the others stay";
+  HideResource(resourceTypeNamedRawData, 0, "MUSIC");
+  EXPECT_EQ(FindNamedResource(resourceTypeNamedRawData, "MUSIC"), nullptr);
+  UseEmbeddedResources();
+  EXPECT_EQ(LoadBitmapResource(100, &skin), 1);
+  MemoryBitmap* bitmap = LoadBitmapFromResources(100);
+  EXPECT_NE(bitmap, nullptr);
+  DeleteMemoryBitmap(bitmap);
 }
 
 // Every picture loads as a DIB section the size of the file's picture, with the file's pixel rows unchanged.
@@ -88,9 +165,8 @@ TEST(WindowsResources, TheFontsRegisterPrivatelyFromTheirBytes) {
   for (const char* name : {"LiberationMono-Bold", "LiberationSans-Bold"}) {
     SCOPED_TRACE(name);
     const Bytes font = LockedResource(name, "TTF");
-    const ResourceEntry* embedded = FindNamedResource(resourceTypeFont, name);
-    ASSERT_NE(embedded, nullptr);
-    ASSERT_EQ(font, Bytes(embedded->data, embedded->data + embedded->size));
+    ASSERT_EQ(font, ReadWholeFile(std::string(WG_FONT_DIR "/") + name + ".ttf"));
+    ASSERT_EQ(EntryBytes(FindNamedResource(resourceTypeFont, name)), font);
     DWORD added = 0;
     HANDLE registered = AddFontMemResourceEx(const_cast<unsigned char*>(font.data()), DWORD(font.size()), nullptr,
                                              &added);

@@ -1,0 +1,18 @@
+// The display's mode on Win32: ChangeDisplaySettingsA for a temporary fullscreen mode, and the mouse cursor.
+#include "platform/win32/window_internal.h"
+#include "platform/window_system.h"
+
+int SwitchDisplayMode(int width, int height, int bitsPerPixel) {
+  DEVMODEA mode{};
+  mode.dmSize = sizeof mode;
+  mode.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
+  mode.dmBitsPerPel = DWORD(bitsPerPixel);
+  mode.dmPelsWidth = DWORD(width);
+  mode.dmPelsHeight = DWORD(height);
+  return ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL ? 1 : 0;
+}
+
+void RestoreDisplayMode() { ChangeDisplaySettingsA(nullptr, 0); }
+
+void ShowMouseCursor(int show) { ShowCursor(show ? TRUE : FALSE); }
+

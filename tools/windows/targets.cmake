@@ -1,0 +1,38 @@
+# The Windows build's targets (included by the top CMakeLists.txt on Windows): the program's own folders as on
+# Linux, over the Win32 backend in platform/win32/, and wintergreet.exe with its resource script.
+
+# libxmp is the static library tools/build-windows.sh builds from Debian's source package; without
+# BUILDING_STATIC its header declares every function as imported from a DLL.
+find_path(XMP_INCLUDE_DIR xmp.h REQUIRED)
+find_library(XMP_LIBRARY NAMES libxmp.a REQUIRED)
+add_library(wg_xmp INTERFACE)
+target_include_directories(wg_xmp INTERFACE ${XMP_INCLUDE_DIR})
+target_link_libraries(wg_xmp INTERFACE ${XMP_LIBRARY})
+target_compile_definitions(wg_xmp INTERFACE BUILDING_STATIC)
+
+# OpenGL and GLU are Windows' own DLLs, under the names the folders' CMakeLists.txt use on Linux.
+foreach(gl_target OpenGL::GL OpenGL::OpenGL)
+  add_library(${gl_target} INTERFACE IMPORTED)
+  set_target_properties(${gl_target} PROPERTIES INTERFACE_LINK_LIBRARIES opengl32)
+endforeach()
+set(GLU_LIBRARY glu32)
+
+add_library(wg_bitmap STATIC ${WG_SOURCE_DIR}/platform/bitmap_decode.cpp)
+target_include_directories(wg_bitmap PUBLIC ${WG_SOURCE_DIR})
+add_subdirectory(${WG_SOURCE_DIR}/platform/win32 ${CMAKE_BINARY_DIR}/platform)
+add_subdirectory(resources)
+add_subdirectory(music)
+add_subdirectory(scene)
+add_subdirectory(launcher)
+add_subdirectory(app)
+
+# A windowed program: no console opens beside the launcher. The resources are the executable's own (the module
+# finds them with FindResourceA), so the embedded table of the Linux build is not linked.
+set_target_properties(wintergreet PROPERTIES WIN32_EXECUTABLE ON)
+target_link_libraries(wintergreet PRIVATE wg_windows_resources)
+# Stripped: the debugging information of the static libraries (libxmp's among them) would double its size.
+target_link_options(wintergreet PRIVATE -s)
+
+if(WG_BUILD_TESTS)
+  add_subdirectory(tests)
+endif()
