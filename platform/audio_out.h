@@ -6,6 +6,8 @@ using AudioRender = void (*)(void* source, short* frames, int frameCount);
 
 // Opens the default output device for signed 16-bit stereo at exactly samplesPerSecond. An output still
 // open is closed first. 1 when open; 0 when no device can be opened, and then nothing is left open.
+// The device takes nothing until the first feed starts; from then on it pulls at its own pace until it is
+// closed, silence whenever no feed runs.
 int OpenAudioOut(int samplesPerSecond);
 int AudioOutIsOpen();
 

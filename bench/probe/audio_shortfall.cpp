@@ -10,7 +10,7 @@
 #include <ctime>
 
 #include "platform/audio_out.h"
-#include "platform/audio_out_internal.h"
+#include "platform/sdl/audio_out_internal.h"
 
 namespace {
 

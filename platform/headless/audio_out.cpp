@@ -34,6 +34,7 @@ struct SilentOutput {
   bool feeding;               // a mixing thread runs: the device waits for it rather than play a gap
   bool stopping;              // the mixing thread must end
   bool closing;               // the device's thread must end
+  bool playing;               // a feed has started since the output opened: the device pulls
   long long framesTaken;      // every frame the device has pulled since the output opened
   std::thread device;
   std::thread mixer;
@@ -59,8 +60,10 @@ void PullFrames(std::unique_lock<std::mutex>& held) {
 // previous pull, so that the pace holds however long a pull waited.
 void RunDevice() {
   const auto period = std::chrono::nanoseconds(1000000000LL * deviceFrames / output.samplesPerSecond);
-  auto next = Clock::now();
   std::unique_lock<std::mutex> held(output.lock);
+  // Like a real device opened paused: nothing is taken before the first feed.
+  output.changed.wait(held, [] { return output.playing || output.closing; });
+  auto next = Clock::now();
   while (!output.closing) {
     next += period;
     if (output.changed.wait_until(held, next, [] { return output.closing; })) break;
@@ -98,7 +101,7 @@ int OpenAudioOut(int samplesPerSecond) {
   output.samplesPerSecond = samplesPerSecond;
   output.buffer.assign(size_t(bufferedFrames) * audioChannels, 0);
   output.firstFrame = output.storedFrames = 0;
-  output.feeding = output.stopping = output.closing = false;
+  output.feeding = output.stopping = output.closing = output.playing = false;
   output.framesTaken = 0;
   try {
     output.device = std::thread(RunDevice);
@@ -129,6 +132,9 @@ int StartAudioFeed(AudioRender render, void* source) {
     output.feeding = false;
     return 0;
   }
+  std::lock_guard<std::mutex> held(output.lock);
+  output.playing = true;
+  output.changed.notify_all();
   return 1;
 }
 

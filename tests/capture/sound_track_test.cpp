@@ -5,6 +5,7 @@
 
 #include "capture/sound_track.h"
 #include "music/music.h"
+#include "music/music_stream.h"
 #include "music/player_kit.h"
 #include "tests/capture/media_readback.h"
 
@@ -36,6 +37,8 @@ TEST(SoundTrack, IsSilentUntilTheMusicStartsThenThePlayersRenderSampleForSample)
 }
 
 TEST(KitRender, LeavesASongThatPlaysOnTheOutputAloneAndStartsItOverOnceStopped) {
+  // The kit's order: the stream callbacks, then the output, then the song.
+  SetKitStreamCallbacks(MusicStreamOpen, MusicStreamClose, MusicStreamRead, MusicStreamSeek, MusicStreamTell);
   ASSERT_EQ(OpenKitOutput(44100), 1);
   KitSong* song = LoadStoredSong();
   ASSERT_NE(song, nullptr);
