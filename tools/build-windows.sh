@@ -6,6 +6,15 @@
 # tools/build-windows.sh -DWG_GREETING=greeting.txt builds the program with one's own greeting instead (see the
 # README), into build-windows-greeting/ (or $WG_WINDOWS_BUILD): wintergreet.exe and wintergreet-windows.zip, no tests.
 set -euo pipefail
+# Debian's Wine 8 comes without its preloader, so nothing holds the fixed addresses Wine needs (the shared user
+# data page at 0x7ffe0000) before the process is laid out: with a randomised layout about one Wine start in
+# 500 finds the place taken and ends at once with exit code 1 ("failed to map the shared user data", shown
+# only when WINEDEBUG lets errors through). Every program this script starts, Wine's among them, runs with a
+# fixed layout instead.
+if [[ -z ${WG_FIXED_LAYOUT:-} ]]; then
+  export WG_FIXED_LAYOUT=1
+  exec setarch "$(uname -m)" --addr-no-randomize "$0" "$@"
+fi
 caller=$PWD
 cd "$(dirname "$0")/.."
 root=$PWD

@@ -7,6 +7,15 @@
 # the label screen800 (where the switch to 800 x 600 is refused), then 800 x 600 for that label (where it
 # succeeds). A Wine server keeps the display it started on, so each screen has a server of its own.
 set -euo pipefail
+# Debian's Wine 8 comes without its preloader, so nothing holds the fixed addresses Wine needs (the shared user
+# data page at 0x7ffe0000) before the process is laid out: with a randomised layout about one Wine start in
+# 500 finds the place taken and ends at once with exit code 1 ("failed to map the shared user data", shown
+# only when WINEDEBUG lets errors through). Every program this script starts, Wine's among them, runs with a
+# fixed layout instead.
+if [[ -z ${WG_FIXED_LAYOUT:-} ]]; then
+  export WG_FIXED_LAYOUT=1
+  exec setarch "$(uname -m)" --addr-no-randomize "$0" "$@"
+fi
 cd "$(dirname "$0")/.."
 build=$PWD/build-windows
 export WINEPREFIX=$build/wine-prefix
