@@ -2,17 +2,35 @@
 # Makes the Windows build on Linux in build-windows/: the cross compiler and Wine installed when missing, libxmp
 # (from Debian's own source package) and GoogleTest cross-built once into build-windows/deps/, then the project.
 # Exit code 77: the cross toolchain could not be installed on this machine.
+#
+# tools/build-windows.sh -DWG_GREETING=greeting.txt builds the program with one's own greeting instead (see the
+# README), into build-windows-greeting/ (or $WG_WINDOWS_BUILD): wintergreet.exe and wintergreet-windows.zip, no tests.
 set -euo pipefail
+caller=$PWD
 cd "$(dirname "$0")/.."
 root=$PWD
+deps=$root/build-windows/deps
 build=$root/build-windows
-deps=$build/deps
+cmake_options=(-DCMAKE_BUILD_TYPE=Release)
+targets=()
+for option in "$@"; do
+  case $option in
+    -DWG_GREETING=?*)
+      greeting=${option#-DWG_GREETING=}
+      [[ $greeting == /* ]] || greeting=$caller/$greeting
+      build=${WG_WINDOWS_BUILD:-$root/build-windows-greeting}
+      cmake_options+=("-DWG_GREETING=$greeting" -DWG_BUILD_TESTS=OFF)
+      targets=(--target wintergreet wintergreet_zip) ;;
+    -D*) cmake_options+=("$option") ;;
+    *) echo "usage: $0 [-DWG_GREETING=FILE] [-DNAME=VALUE ...]" >&2; exit 2 ;;
+  esac
+done
 prefix=$deps/prefix                       # the cross-built libxmp and GoogleTest, headers and static libraries
 toolchain=$root/tools/windows/mingw-w64.cmake
 triplet=x86_64-w64-mingw32
 jobs=${WG_JOBS:-2}
 
-export WINEPREFIX=${WINEPREFIX:-$build/wine-prefix}
+export WINEPREFIX=${WINEPREFIX:-$root/build-windows/wine-prefix}
 export WINEDEBUG=${WINEDEBUG:--all}
 
 step() { printf '== %s (at %d s)\n' "$*" "$SECONDS"; }
@@ -123,6 +141,6 @@ stop_server() {
 trap stop_server EXIT
 
 step "building the project for Windows"
-cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_FIND_ROOT_PATH="$prefix" > /dev/null
-cmake --build "$build" -j"$jobs"
+cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+      "${cmake_options[@]}" > /dev/null
+cmake --build "$build" -j"$jobs" "${targets[@]}"

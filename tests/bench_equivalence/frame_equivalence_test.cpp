@@ -12,7 +12,12 @@ void PrintTo(SceneWalk walk, std::ostream* out) { *out << WalkName(walk); }
 
 namespace {
 
-const char* const checksumPath = WG_SOURCE_DIR "/tests/bench_equivalence/frame_checksums.txt";
+// The Linux build's record; the Windows build has its own (tests/windows/frame_checksums_windows.txt), which says
+// where and by how much its frames differ from these.
+#ifndef WG_FRAME_CHECKSUMS
+#define WG_FRAME_CHECKSUMS WG_SOURCE_DIR "/tests/bench_equivalence/frame_checksums.txt"
+#endif
+const char* const checksumPath = WG_FRAME_CHECKSUMS;
 
 class FrameEquivalence : public ::testing::TestWithParam<SceneWalk> {};
 

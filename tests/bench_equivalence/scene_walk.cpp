@@ -83,7 +83,11 @@ uint64_t ArtworkChecksum() {
   uint64_t checksum = ChecksumBytes(nullptr, 0);
   for (int number = 115; number <= 124; ++number) {
     const ResourceEntry* picture = FindNumberedResource(resourceTypeBitmap, number);
-    if (picture != nullptr) checksum = ChecksumBytes(picture->data, picture->size, checksum);
+    if (picture == nullptr) continue;
+    // The bitmap's header and pixels: a .bmp file (the embedded table on Linux) starts with a file header of
+    // 14 bytes, "BM" first, which a BITMAP resource of a Windows executable does not keep.
+    const size_t fileHeader = picture->size > 14 && picture->data[0] == 'B' && picture->data[1] == 'M' ? 14 : 0;
+    checksum = ChecksumBytes(picture->data + fileHeader, picture->size - fileHeader, checksum);
   }
   const ResourceEntry* face = FindNamedResource(resourceTypeFont, "LiberationMono-Bold");
   if (face != nullptr) checksum = ChecksumBytes(face->data, face->size, checksum);

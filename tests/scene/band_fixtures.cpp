@@ -2,6 +2,7 @@
 #include "tests/scene/band_fixtures.h"
 
 #include <cmath>
+#include <numbers>
 #include <cstdio>
 #include <vector>
 
@@ -31,7 +32,7 @@ int ScreenOrder(int slot) {
 constexpr double aspect = 800.0 / 600.0;
 constexpr double nearPlane = double(0.1f);
 constexpr double farPlane = 100.0;
-double FocalLength() { return 1.0 / std::tan(22.5 * M_PI / 180.0); }
+double FocalLength() { return 1.0 / std::tan(22.5 * std::numbers::pi / 180.0); }
 
 }  // namespace
 

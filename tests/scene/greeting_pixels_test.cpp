@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "platform/gl.h"
@@ -16,7 +17,7 @@ namespace {
 
 // Window column of eye point x at the given depth, under the scene's 45 degree, 4:3 projection.
 double ScreenX(double x, double depth) {
-  const double halfWidth = depth * std::tan(22.5 * M_PI / 180.0) * 800.0 / 600.0;
+  const double halfWidth = depth * std::tan(22.5 * std::numbers::pi / 180.0) * 800.0 / 600.0;
   return 400.0 + x / halfWidth * 400.0;
 }
 

@@ -1,7 +1,9 @@
 // Greeting files checked and laid out: the lines as the sequence draws them, or the exact reason for refusing.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -147,8 +149,12 @@ TEST(GreetingText, FilesAreReadWholeAndNamedInEveryMessage) {
   EXPECT_EQ(ReadGreetingFile(missing, &greeting, &problem), 0);
   EXPECT_EQ(problem, missing + ": cannot read the file: No such file or directory");
 
+  // A folder, with the C library's own reason: glibc opens it and refuses to read it (EISDIR), Microsoft's C
+  // library refuses to open it (EACCES).
   EXPECT_EQ(ReadGreetingFile(testing::TempDir(), &greeting, &problem), 0);
-  EXPECT_EQ(problem, testing::TempDir() + ": cannot read the file: Is a directory");
+  const std::string folderProblem = testing::TempDir() + ": cannot read the file: ";
+  EXPECT_TRUE(problem == folderProblem + std::strerror(EISDIR) || problem == folderProblem + std::strerror(EACCES))
+      << problem;
 
   // Spaces make no lines, so only the size can refuse it, before anything else is looked at.
   const std::string large = WriteFile("large-greeting.txt", std::string(64 * 1024 + 1, ' '));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,7 @@ TEST_F(BandTest, FirstCallShowsTheShippedPicturesWhereTheyBelong) {
   BeginBandFrame();
   DrawPanoramaBox();
   const Frame frame = ReadBackBuffer();
-  const double tanHalf = std::tan(22.5 * M_PI / 180.0), aspect = 800.0 / 600.0;
+  const double tanHalf = std::tan(22.5 * std::numbers::pi / 180.0), aspect = 800.0 / 600.0;
   int checked = 0, mismatched = 0;
   std::string firstMismatch;
   for (int row = bandBottomRow; row <= bandTopRow; row += 3)
@@ -226,7 +227,7 @@ TEST_F(BandTest, TheNthCallTurnsTheBoxByTheAngleSummedBeforeIt) {
     const GLint used = glRenderMode(GL_RENDER);
     ASSERT_GT(used, 0);
 
-    const double radians = double(expected) * M_PI / 180.0;
+    const double radians = double(expected) * std::numbers::pi / 180.0;
     int vertices = 0;
     double worstOffSurface = 0.0, worstTexture = 0.0;
     for (GLint at = 0; at < used;) {

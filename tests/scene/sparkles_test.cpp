@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <functional>
 #include <vector>
 
@@ -164,7 +165,7 @@ TEST_F(SparkleFountain, DrawsAroundTheAnchorAddingItsColourWeightedByItself) {
   const Frame frame = ReadBackBuffer();
 
   // The sparkle sits 5 fountain units (1.5 eye units) behind the anchor.
-  const double depth = 11.5, halfHeight = depth * std::tan(22.5 * M_PI / 180.0);
+  const double depth = 11.5, halfHeight = depth * std::tan(22.5 * std::numbers::pi / 180.0);
   const int column = int(400.0 + 2.0 / (halfHeight * 4.0 / 3.0) * 400.0);
   const int row = int(300.0 + 1.0 / halfHeight * 300.0);
   const float level = 1.4f - 0.605f;  // its life after this call's step

@@ -36,3 +36,19 @@ target_link_options(wintergreet PRIVATE -s)
 if(WG_BUILD_TESTS)
   add_subdirectory(tests)
 endif()
+
+# The release zip beside the program: wintergreet.exe, README-Windows.txt, LICENSE.txt and OFL-1.1.txt.
+set(wg_readme_windows ${CMAKE_BINARY_DIR}/README-Windows.txt)
+set(WG_VERSION ${PROJECT_VERSION})
+configure_file(${WG_SOURCE_DIR}/resources/windows/README-Windows.txt.in ${wg_readme_windows} @ONLY)
+set(wg_zip ${CMAKE_BINARY_DIR}/wintergreet-windows.zip)
+add_custom_command(
+  OUTPUT ${wg_zip}
+  COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:wintergreet> -DREADME=${wg_readme_windows}
+          -DLICENSE=${WG_SOURCE_DIR}/LICENSE -DFONT_LICENSE=${WG_SOURCE_DIR}/LICENSES/OFL-1.1.txt
+          -DSTAGE=${CMAKE_BINARY_DIR}/zip-stage -DZIP=${wg_zip} -P ${WG_SOURCE_DIR}/tools/windows/make-zip.cmake
+  DEPENDS wintergreet ${wg_readme_windows} ${WG_SOURCE_DIR}/LICENSE ${WG_SOURCE_DIR}/LICENSES/OFL-1.1.txt
+          ${WG_SOURCE_DIR}/tools/windows/make-zip.cmake
+  COMMENT "Packing wintergreet-windows.zip"
+  VERBATIM)
+add_custom_target(wintergreet_zip ALL DEPENDS ${wg_zip})

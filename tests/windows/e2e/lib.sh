@@ -32,9 +32,12 @@ cleanup() {
 trap cleanup EXIT
 
 start_program() {
+  started_ms=$(milliseconds)
   wine "$program" > "$work_dir/app.out" 2>&1 &
   app_pid=$!
 }
+
+milliseconds() { date +%s%3N; }
 
 # window_id NAME: the X window of the program's top-level window with that exact title; empty when there is none.
 window_id() {
@@ -111,6 +114,9 @@ pixel() {
 count_pixels() {
   "$convert_tool" "$1" -crop "$2" +repage -fx "$3 ? 1 : 0" -format "%[fx:int(mean*w*h+0.5)]" info:
 }
+
+# white_pixels FILE WxH+X+Y: how many pixels of the area are pure white.
+white_pixels() { count_pixels "$1" "$2" "r == 1 && g == 1 && b == 1"; }
 
 # mean_brightness FILE WxH+X+Y: from 0 to 1.
 mean_brightness() {
