@@ -38,8 +38,8 @@ for ((look = 0; look < 100; ++look)); do
 done
 band_ms=$(( $(milliseconds) - started_ms ))
 awk -v b="$brightness" 'BEGIN { exit !(b > 0.1) }' || fail "the band stayed dark (mean $brightness)"
-# Under Wine the program's tick count has been seen to run up to about 55 ms ahead of this script's clock over
-# the opening (its first reading comes from a shared page the Wine server refreshes, not from the clock itself).
+# Under Wine the program's opening delay has been seen to end up to about 55 ms early by this script's clock
+# (its tick count is Wine's, which moves in steps and is not this clock).
 ((band_ms >= 2900)) || fail "the band showed $band_ms ms after the start, within the opening delay"
 # The banner comes in across the strip above the band.
 for ((look = 0; look < 50; ++look)); do
