@@ -1,4 +1,6 @@
-// The OpenGL side of a window with no display: an EGL pixel buffer of the window's client size as its surface.
+// The OpenGL side of a window with no display: an EGL pixel buffer of the window's client size as its surface, in
+// the one format offscreen_gl.cpp chooses; platform/fixed_surface_format.cpp answers for it. The pixel buffer is
+// drawn into as a back buffer, which is what a double-buffered request asks for.
 #include "platform/gl_surface.h"
 
 #include <EGL/egl.h>
@@ -8,25 +10,8 @@
 #include "platform/headless/window_internal.h"
 #include "platform/window_system.h"
 
-namespace {
-constexpr int surfaceFormat = 1;  // the one format a window's surface is made with
-}
-
 PlatformWindow* GetWindowSurface(PlatformWindow* window) {
   return IsPlatformWindow(window) && window->openGl ? window : nullptr;
-}
-
-int ChooseSurfaceFormat(PlatformWindow* surface, const SurfaceFormatRequest* request) {
-  if (GetWindowSurface(surface) == nullptr || request == nullptr) return 0;
-  // The pixel buffer has 8 bits per channel with alpha and a 16+ bit depth buffer, as a display window has;
-  // it is drawn into as a back buffer, which is what a double-buffered request asks for.
-  const bool fits = request->doubleBuffer == 1 && request->colorBits <= 32 && request->alphaBits <= 8 &&
-                    request->depthBits <= 24;
-  return fits ? surfaceFormat : 0;
-}
-
-int SetSurfaceFormat(PlatformWindow* surface, int format) {
-  return GetWindowSurface(surface) != nullptr && format == surfaceFormat;
 }
 
 // The context carries its own pixel buffer: a window's surface comes into being with its context.

@@ -1,4 +1,5 @@
-// Pictures in memory with no display: the decoded bitmap resource, kept for code that selects it.
+// Pictures in memory with no display: the decoded bitmap resource, kept for code that selects it (into the memory
+// contexts of platform/memory_context.cpp).
 #include "platform/memory_bitmap.h"
 
 #include "platform/bitmap_decode.h"
@@ -8,10 +9,6 @@ struct MemoryBitmap {
   DecodedBitmap decoded;  // points into the resource, which lives as long as the program
 };
 
-struct MemoryContext {
-  MemoryBitmap* selected;  // null when none is
-};
-
 MemoryBitmap* LoadBitmapFromResources(int number) {
   DecodedBitmap decoded{};
   if (!LoadBitmapResource(number, &decoded)) return nullptr;
@@ -19,14 +16,3 @@ MemoryBitmap* LoadBitmapFromResources(int number) {
 }
 
 void DeleteMemoryBitmap(MemoryBitmap* bitmap) { delete bitmap; }
-
-MemoryContext* CreateMemoryContext() { return new MemoryContext{nullptr}; }
-
-MemoryBitmap* SelectMemoryBitmap(MemoryContext* context, MemoryBitmap* bitmap) {
-  if (context == nullptr) return nullptr;
-  MemoryBitmap* before = context->selected;
-  context->selected = bitmap;
-  return before;
-}
-
-void DeleteMemoryContext(MemoryContext* context) { delete context; }

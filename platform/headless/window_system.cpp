@@ -1,15 +1,14 @@
-// Windows, their classes and their message queue with no display at all: each window is a record here, and its
-// procedure sees the same messages in the same order as over SDL. Nothing comes from outside (no pointer, no
-// keys); what the program posts and sends is all there is.
+// Windows with no display at all: each window is a record here, and its procedure sees the same messages in the
+// same order as over SDL (the classes and the queue are platform/window_classes.cpp and platform/message_queue.cpp).
+// Nothing comes from outside (no pointer, no keys); what the program posts and sends is all there is.
 #include "platform/window_system.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
-#include <deque>
 #include <thread>
 #include <vector>
 
+#include "platform/backend_windows.h"
 #include "platform/fonts.h"
 #include "platform/headless/window_internal.h"
 
@@ -21,17 +20,8 @@ constexpr int screenHeight = 768;
 // A wait with nothing to wait for: long enough to cost nothing, short enough to look again soon.
 constexpr auto waitSlice = std::chrono::milliseconds(10);
 
-std::vector<WindowClass> classes;
 std::vector<PlatformWindow*> windows;
-std::deque<WindowMessage> queue;
-bool postedSinceLastPeek = false;
 bool started = false;
-
-const WindowClass* FindClass(const char* name) {
-  for (const WindowClass& windowClass : classes)
-    if (name != nullptr && std::strcmp(windowClass.name, name) == 0) return &windowClass;
-  return nullptr;
-}
 
 intptr_t ClientSizeParam(const PlatformWindow* window) {
   int width = 0, height = 0;
@@ -53,32 +43,13 @@ int StartWindowSystem() {
 
 void StopWindowSystem() {
   while (!windows.empty()) DestroyPlatformWindow(windows.back());
-  queue.clear();
-  classes.clear();
-  postedSinceLastPeek = false;
+  ClearMessageQueue();
+  ForgetWindowClasses();
   started = false;
 }
 
-int RegisterWindowClass(const WindowClass* windowClass) {
-  if (windowClass == nullptr || windowClass->name == nullptr || windowClass->proc == nullptr ||
-      FindClass(windowClass->name) != nullptr)
-    return 0;
-  classes.push_back(*windowClass);
-  return 1;
-}
-
-int UnregisterWindowClass(const char* name) {
-  for (auto it = classes.begin(); it != classes.end(); ++it) {
-    if (name != nullptr && std::strcmp(it->name, name) == 0) {
-      classes.erase(it);
-      return 1;
-    }
-  }
-  return 0;
-}
-
 PlatformWindow* CreatePlatformWindow(const WindowCreation* creation) {
-  const WindowClass* windowClass = FindClass(creation->className);
+  const WindowClass* windowClass = FindWindowClass(creation->className);
   if (!started || windowClass == nullptr || creation->width <= 0 || creation->height <= 0) return nullptr;
   auto* window = new PlatformWindow{};
   window->proc = windowClass->proc;
@@ -101,7 +72,7 @@ void DestroyPlatformWindow(PlatformWindow* window) {
   if (!IsPlatformWindow(window) || window->destroying) return;
   window->destroying = true;
   window->proc(window, WM_DESTROY, 0, 0);
-  std::erase_if(queue, [window](const WindowMessage& message) { return message.window == window; });
+  DropQueuedMessages(window);
   std::erase(windows, window);
   delete window;
 }
@@ -112,6 +83,7 @@ void ShowPlatformWindow(PlatformWindow* window) {
   window->proc(window, WM_SIZE, SIZE_RESTORED, ClientSizeParam(window));
 }
 
+WindowProc GetWindowProc(const PlatformWindow* window) { return window->proc; }
 void SetWindowUserValue(PlatformWindow* window, void* value) { window->userValue = value; }
 void* GetWindowUserValue(PlatformWindow* window) { return window->userValue; }
 
@@ -129,58 +101,13 @@ void ReadWindowPlacement(PlatformWindow* window, int* x, int* y, int* clientWidt
   ReadClientSize(window, clientWidth, clientHeight);
 }
 
-int PeekWindowMessage(PlatformWindow* filter, WindowMessage* message) {
-  postedSinceLastPeek = false;
-  for (auto it = queue.begin(); it != queue.end(); ++it) {
-    if (filter == nullptr || it->window == filter) {
-      *message = *it;
-      queue.erase(it);
-      return 1;
-    }
-  }
-  return 0;
-}
+// Nothing comes from outside: what is queued is what the program posted.
+int PeekWindowMessage(PlatformWindow* filter, WindowMessage* message) { return TakeQueuedMessage(filter, message); }
 
 void WaitWindowMessage() {
-  if (postedSinceLastPeek) return;
+  if (IsMessagePostedSinceTake()) return;
   // Only this thread posts, so nothing can arrive while it waits: the wait is a short pause, as allowed.
   std::this_thread::sleep_for(waitSlice);
-}
-
-intptr_t DispatchWindowMessage(const WindowMessage* message) {
-  if (message->window == nullptr || !IsPlatformWindow(message->window)) return 0;
-  return message->window->proc(message->window, message->message, message->wParam, message->lParam);
-}
-
-intptr_t SendWindowMessage(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
-  if (!IsPlatformWindow(window)) return 0;
-  return window->proc(window, message, wParam, lParam);
-}
-
-void PostWindowMessage(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
-  queue.push_back(WindowMessage{window, message, wParam, lParam});
-  postedSinceLastPeek = true;
-}
-
-void PostThreadQuit(int exitCode) { PostWindowMessage(nullptr, WM_QUIT, uintptr_t(exitCode), 0); }
-
-intptr_t DefaultWindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
-  switch (message) {
-    case WM_CLOSE:
-      DestroyPlatformWindow(window);
-      return 0;
-    case WM_SYSKEYDOWN:
-      if (wParam == VK_F4 && (lParam & (intptr_t(1) << 29))) SendWindowMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
-      return 0;
-    case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0u) == SC_CLOSE) SendWindowMessage(window, WM_CLOSE, 0, 0);
-      return 0;
-    case WM_ENDSESSION:
-      if (wParam != 0) SendWindowMessage(window, WM_CLOSE, 0, 0);
-      return 0;
-    default:
-      return 0;
-  }
 }
 
 // There is no display whose mode could change: every switch is refused, and there is nothing to give back.

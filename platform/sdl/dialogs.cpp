@@ -1,23 +1,8 @@
-// The modal warning box: no owner window, the warning icon, one OK button.
-#include "platform/dialogs.h"
-
+// The modal warning box over SDL: SDL's simple message box with no owner window and the warning icon.
 #include <SDL.h>
 
-#include <cstdio>
+#include "platform/backend_dialogs.h"
 
-namespace {
-WarningBoxRecorder recorder = nullptr;
+int ShowSystemWarningBox(const char* caption, const char* text) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption, text, nullptr) == 0 ? 1 : 0;
 }
-
-void ShowWarningBox(const char* caption, const char* text) {
-  if (recorder != nullptr) {
-    recorder(caption, text);
-    return;
-  }
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption, text, nullptr) != 0) {
-    // Without a way to show the box, the message must still reach the user.
-    std::fprintf(stderr, "%s: %s\n", caption, text);
-  }
-}
-
-void RecordWarningBoxes(WarningBoxRecorder newRecorder) { recorder = newRecorder; }

@@ -1,4 +1,6 @@
-// The OpenGL side of a window: its drawing surface, pixel format, rendering context and buffer swap.
+// The OpenGL side of a window: its drawing surface, rendering context and buffer swap. The surface is made with
+// the window, in the one format RequestOpenGlSurface (window_system.cpp) asks for; platform/fixed_surface_format.cpp
+// answers for it.
 #include "platform/gl_surface.h"
 
 #include <SDL.h>
@@ -6,25 +8,9 @@
 #include "platform/sdl/window_internal.h"
 #include "platform/window_system.h"
 
-namespace {
-constexpr int surfaceFormat = 1;  // the one format a window's OpenGL surface was created with
-}
-
 PlatformWindow* GetWindowSurface(PlatformWindow* window) {
   if (!IsPlatformWindow(window) || !(SDL_GetWindowFlags(window->sdl) & SDL_WINDOW_OPENGL)) return nullptr;
   return window;
-}
-
-int ChooseSurfaceFormat(PlatformWindow* surface, const SurfaceFormatRequest* request) {
-  if (GetWindowSurface(surface) == nullptr || request == nullptr) return 0;
-  // The surface was made double-buffered with 8 bits per channel, 1+ alpha bits and a 16+ bit depth buffer.
-  const bool fits = request->doubleBuffer == 1 && request->colorBits <= 32 && request->alphaBits <= 8 &&
-                    request->depthBits <= 24;
-  return fits ? surfaceFormat : 0;
-}
-
-int SetSurfaceFormat(PlatformWindow* surface, int format) {
-  return GetWindowSurface(surface) != nullptr && format == surfaceFormat;
 }
 
 GLContextHandle CreateGLContext(PlatformWindow* surface) {

@@ -1,4 +1,5 @@
-// Pictures held in memory and the memory drawing contexts they are selected into, for copying onto windows.
+// Pictures held in memory, for copying onto windows: SDL surfaces in the screen's format. The memory contexts they
+// are selected into are platform/memory_context.cpp.
 #include "platform/memory_bitmap.h"
 
 #include "platform/bitmap_decode.h"
@@ -37,14 +38,3 @@ void DeleteMemoryBitmap(MemoryBitmap* bitmap) {
   SDL_FreeSurface(bitmap->pixels);
   delete bitmap;
 }
-
-MemoryContext* CreateMemoryContext() { return new MemoryContext{nullptr}; }
-
-MemoryBitmap* SelectMemoryBitmap(MemoryContext* context, MemoryBitmap* bitmap) {
-  if (context == nullptr) return nullptr;
-  MemoryBitmap* before = context->selected;
-  context->selected = bitmap;
-  return before;
-}
-
-void DeleteMemoryContext(MemoryContext* context) { delete context; }

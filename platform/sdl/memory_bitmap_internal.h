@@ -2,10 +2,8 @@
 #pragma once
 #include <SDL.h>
 
+#include "platform/backend_memory_context.h"
+
 struct MemoryBitmap {
   SDL_Surface* pixels;  // SDL_PIXELFORMAT_RGB888, the format of the window surfaces X gives
-};
-
-struct MemoryContext {
-  MemoryBitmap* selected;  // null when none is
 };

@@ -1,5 +1,6 @@
-// Windows, their classes and their message queue, over SDL2: the program's window procedures see
-// Windows-style messages, posted and sent in the order the program's design relies on.
+// Windows over SDL2, and the messages SDL's events become: the program's window procedures see Windows-style
+// messages, posted and sent in the order the program's design relies on (the classes and the queue are
+// platform/window_classes.cpp and platform/message_queue.cpp).
 #include "platform/window_system.h"
 
 #include <SDL.h>
@@ -8,10 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <string>
 #include <vector>
 
+#include "platform/backend_windows.h"
 #include "platform/fonts.h"
 #include "platform/sdl/event_wait.h"
 #include "platform/sdl/gl_preload_internal.h"
@@ -21,10 +22,7 @@
 
 namespace {
 
-std::vector<WindowClass> classes;
 std::vector<PlatformWindow*> windows;
-std::deque<WindowMessage> queue;
-bool postedSinceLastPeek = false;
 
 // The fullscreen window whose showing switched the display's mode. SDL switches a mode only when such a window
 // shows, and says nothing when the switch fails; SwitchDisplayMode therefore shows it at once and looks at the
@@ -54,12 +52,6 @@ void FollowScreenSaverRefusals() {
     SDL_EnableScreenSaver();
 }
 
-const WindowClass* FindClass(const char* name) {
-  for (const WindowClass& windowClass : classes)
-    if (name != nullptr && std::strcmp(windowClass.name, name) == 0) return &windowClass;
-  return nullptr;
-}
-
 PlatformWindow* FindWindowById(Uint32 sdlWindowId) {
   for (PlatformWindow* window : windows)
     if (SDL_GetWindowID(window->sdl) == sdlWindowId) return window;
@@ -71,10 +63,6 @@ PlatformWindow* FindWindowById(Uint32 sdlWindowId) {
 PlatformWindow* KeyboardWindow(Uint32 sdlWindowId) {
   if (sdlWindowId == 0) return windows.size() == 1 ? windows.front() : nullptr;
   return FindWindowById(sdlWindowId);
-}
-
-void Enqueue(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
-  queue.push_back(WindowMessage{window, message, wParam, lParam});
 }
 
 intptr_t ClientSizeParam(PlatformWindow* window) {
@@ -93,22 +81,22 @@ void TranslateWindowEvent(PlatformWindow* window, const SDL_WindowEvent& event) 
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       if (SizeKind(window) != SIZE_MINIMIZED)
-        Enqueue(window, WM_SIZE, SizeKind(window), PackPoint(event.data1, event.data2));
+        PostWindowMessage(window, WM_SIZE, SizeKind(window), PackPoint(event.data1, event.data2));
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
-      Enqueue(window, WM_SIZE, SIZE_MINIMIZED, 0);
+      PostWindowMessage(window, WM_SIZE, SIZE_MINIMIZED, 0);
       break;
     case SDL_WINDOWEVENT_RESTORED:
-      Enqueue(window, WM_SIZE, SIZE_RESTORED, ClientSizeParam(window));
+      PostWindowMessage(window, WM_SIZE, SIZE_RESTORED, ClientSizeParam(window));
       break;
     case SDL_WINDOWEVENT_MAXIMIZED:
-      Enqueue(window, WM_SIZE, SIZE_MAXIMIZED, ClientSizeParam(window));
+      PostWindowMessage(window, WM_SIZE, SIZE_MAXIMIZED, ClientSizeParam(window));
       break;
     case SDL_WINDOWEVENT_CLOSE:
-      Enqueue(window, WM_CLOSE, 0, 0);
+      PostWindowMessage(window, WM_CLOSE, 0, 0);
       break;
     case SDL_WINDOWEVENT_EXPOSED:
-      Enqueue(window, WM_PAINT, 0, 0);
+      PostWindowMessage(window, WM_PAINT, 0, 0);
       break;
     default:
       break;
@@ -126,7 +114,7 @@ void TranslateKeyEvent(PlatformWindow* window, const SDL_KeyboardEvent& event) {
   intptr_t lParam = 1;                                  // repeat count
   if (!down || event.repeat) lParam |= intptr_t(1) << 30;  // the key was down before
   if (event.keysym.mod & KMOD_ALT) lParam |= intptr_t(1) << 29;
-  Enqueue(window, message, uintptr_t(virtualKey), lParam);
+  PostWindowMessage(window, message, uintptr_t(virtualKey), lParam);
 }
 
 void TranslateEvent(const SDL_Event& event) {
@@ -140,17 +128,17 @@ void TranslateEvent(const SDL_Event& event) {
       break;
     case SDL_MOUSEMOTION:
       if (PlatformWindow* window = FindWindowById(event.motion.windowID))
-        Enqueue(window, WM_MOUSEMOVE, 0, PackPoint(event.motion.x, event.motion.y));
+        PostWindowMessage(window, WM_MOUSEMOVE, 0, PackPoint(event.motion.x, event.motion.y));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) break;
       if (PlatformWindow* window = FindWindowById(event.button.windowID))
-        Enqueue(window, event.type == SDL_MOUSEBUTTONDOWN ? WM_LBUTTONDOWN : WM_LBUTTONUP, 0,
-                PackPoint(event.button.x, event.button.y));
+        PostWindowMessage(window, event.type == SDL_MOUSEBUTTONDOWN ? WM_LBUTTONDOWN : WM_LBUTTONUP, 0,
+                          PackPoint(event.button.x, event.button.y));
       break;
     case SDL_QUIT:  // an interrupt or termination signal: the session ends for every window
-      for (PlatformWindow* window : windows) Enqueue(window, WM_ENDSESSION, 1, 0);
+      for (PlatformWindow* window : windows) PostWindowMessage(window, WM_ENDSESSION, 1, 0);
       break;
     default:
       break;
@@ -220,31 +208,13 @@ int StartWindowSystem() {
 void StopWindowSystem() {
   ReleaseModeHolder();
   while (!windows.empty()) DestroyPlatformWindow(windows.back());
-  queue.clear();
-  classes.clear();
+  ClearMessageQueue();
+  ForgetWindowClasses();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-int RegisterWindowClass(const WindowClass* windowClass) {
-  if (windowClass == nullptr || windowClass->name == nullptr || windowClass->proc == nullptr ||
-      FindClass(windowClass->name) != nullptr)
-    return 0;
-  classes.push_back(*windowClass);
-  return 1;
-}
-
-int UnregisterWindowClass(const char* name) {
-  for (auto it = classes.begin(); it != classes.end(); ++it) {
-    if (name != nullptr && std::strcmp(it->name, name) == 0) {
-      classes.erase(it);
-      return 1;
-    }
-  }
-  return 0;
-}
-
 PlatformWindow* CreatePlatformWindow(const WindowCreation* creation) {
-  const WindowClass* windowClass = FindClass(creation->className);
+  const WindowClass* windowClass = FindWindowClass(creation->className);
   if (windowClass == nullptr || creation->width <= 0 || creation->height <= 0) return nullptr;
 
   Uint32 flags = SDL_WINDOW_HIDDEN;
@@ -298,7 +268,7 @@ void DestroyPlatformWindow(PlatformWindow* window) {
   if (!IsPlatformWindow(window) || window->destroying) return;
   window->destroying = true;
   window->proc(window, WM_DESTROY, 0, 0);
-  std::erase_if(queue, [window](const WindowMessage& message) { return message.window == window; });
+  DropQueuedMessages(window);
   std::erase(windows, window);
   ForgetRegion(window);
   ForgetWindowPaint(window);
@@ -318,6 +288,7 @@ void ShowPlatformWindow(PlatformWindow* window) {
   }
 }
 
+WindowProc GetWindowProc(const PlatformWindow* window) { return window->proc; }
 void SetWindowUserValue(PlatformWindow* window, void* value) { window->userValue = value; }
 void* GetWindowUserValue(PlatformWindow* window) { return window->userValue; }
 
@@ -343,59 +314,12 @@ void ReadWindowPlacement(PlatformWindow* window, int* x, int* y, int* clientWidt
 
 int PeekWindowMessage(PlatformWindow* filter, WindowMessage* message) {
   PumpEvents();
-  postedSinceLastPeek = false;
-  for (auto it = queue.begin(); it != queue.end(); ++it) {
-    if (filter == nullptr || it->window == filter) {
-      *message = *it;
-      queue.erase(it);
-      return 1;
-    }
-  }
-  return 0;
+  return TakeQueuedMessage(filter, message);
 }
 
 void WaitWindowMessage() {
-  if (postedSinceLastPeek) return;
+  if (IsMessagePostedSinceTake()) return;
   WaitForSystemEvent(windows.empty() ? nullptr : windows.front()->sdl);
-}
-
-intptr_t DispatchWindowMessage(const WindowMessage* message) {
-  if (message->window == nullptr || !IsPlatformWindow(message->window)) return 0;
-  return message->window->proc(message->window, message->message, message->wParam, message->lParam);
-}
-
-intptr_t SendWindowMessage(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
-  if (!IsPlatformWindow(window)) return 0;
-  return window->proc(window, message, wParam, lParam);
-}
-
-void PostWindowMessage(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
-  Enqueue(window, message, wParam, lParam);
-  postedSinceLastPeek = true;
-}
-
-void PostThreadQuit(int exitCode) { PostWindowMessage(nullptr, WM_QUIT, uintptr_t(exitCode), 0); }
-
-intptr_t DefaultWindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
-  switch (message) {
-    case WM_CLOSE:
-      DestroyPlatformWindow(window);
-      return 0;
-    case WM_SYSKEYDOWN:
-      // Alt+F4 asks the window to close, also where no window manager turns it into a close request.
-      if (wParam == VK_F4 && (lParam & (intptr_t(1) << 29))) SendWindowMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
-      return 0;
-    case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0u) == SC_CLOSE) SendWindowMessage(window, WM_CLOSE, 0, 0);
-      return 0;
-    case WM_ENDSESSION:
-      // A window that has no answer of its own closes, so that the program still ends in its own way
-      // (a switched display mode given back, the music stopped) rather than being cut off.
-      if (wParam != 0) SendWindowMessage(window, WM_CLOSE, 0, 0);
-      return 0;
-    default:
-      return 0;
-  }
 }
 
 int SwitchDisplayMode(int width, int height, int bitsPerPixel) {

@@ -50,17 +50,26 @@ late=$(awk 'NR > 1 && $1 - p > 2 / 60{++n} {p = $1} END{print n + 0}' "$work_dir
 # The overlay's readings after its first second on screen (the frame counter runs before F is pressed, so the
 # first reading is often already the steady one; that second may still show a window from before the press).
 readings=$(awk '/^overlay /{if (++n > 60) print $2}' "$log" | sort -n | uniq | tr '\n' ' ')
+# The overlay is read later than the measured stretch, so the frames it counted are checked for lateness apart.
+overlay_frames=$(grep -c '^overlay ' "$log")
+overlay_late=$(awk '/^overlay /{++n} /^swap /{t = $3 / 1e9; if (n > 0 && seen && t - p > 2 / 60) ++late; p = t; seen = 1}
+                    END{print late + 0}' "$log")
 echo "opening crossing: 400 frames in $crossing s; $rate frames per second over 600 frames ($late late," \
-  "at most $most in a second); overlay readings: $readings; load average $(cut -d' ' -f1 /proc/loadavg)"
-if ((late > 6)); then
+  "at most $most in a second); overlay readings: $readings($overlay_late of $overlay_frames frames late);" \
+  "load average $(cut -d' ' -f1 /proc/loadavg)"
+[[ -n "$readings" ]] || fail "no overlay reading after its first"
+for reading in $readings; do
+  ((reading <= 61)) || fail "the overlay read $reading"
+done
+if ((late > 6 || overlay_late * 100 > overlay_frames)); then
   # More than 1 % of the frames late: the figures below measure the machine's load, not the pacing.
-  echo "SKIPPED: the machine was too busy to draw $late of 600 frames in time"
+  echo "SKIPPED: the machine was too busy to draw $late of 600 frames, and $overlay_late of the overlay's" \
+    "$overlay_frames, in time"
   exit 77
 fi
 awk -v c="$crossing" 'BEGIN{exit !(c >= 6.4667 && c <= 6.8667)}' || fail "the crossing took $crossing s, not 6.67 s ± 3 %"
 awk -v r="$rate" 'BEGIN{exit !(r >= 59 && r <= 61)}' || fail "$rate frames per second, not 60 ± 1"
-[[ -n "$readings" ]] || fail "no overlay reading after its first"
 for reading in $readings; do
-  ((reading >= 59 && reading <= 61)) || fail "the overlay read $reading"
+  ((reading >= 59)) || fail "the overlay read $reading"
 done
 echo "frame pacing: ok"

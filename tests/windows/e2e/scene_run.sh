@@ -12,17 +12,24 @@ display=$(wait_for_window ".: Merry Christmas and Happy New Year from Tovik :." 
 [[ $(window_geometry "$display") == 800x600+0+0 ]] || fail "display window at $(window_geometry "$display")"
 # Black until the opening delay of 3 s from the program's start has passed (Wine's own start is in it): the
 # program is held while the screen is looked at, as it was when its window showed.
-kill -STOP "$app_pid"
-early_ms=$(( $(milliseconds) - started_ms ))
-if ((early_ms < 3000)); then
+# A window Wine has shown but the program has not yet painted is white: the program then runs on a little
+# before it is looked at again.
+early_ms=0
+for ((look = 0; look < 100; ++look)); do
+  kill -STOP "$app_pid"
+  early_ms=$(( $(milliseconds) - started_ms ))
+  if ((early_ms >= 3000)); then
+    kill -CONT "$app_pid"
+    echo "NOT CHECKED: the display window was painted $early_ms ms after the start, past the opening delay"
+    break
+  fi
   screenshot "$work_dir/early.png"
   brightness=$(mean_brightness "$work_dir/early.png" 800x600+0+0)
   kill -CONT "$app_pid"
+  awk -v b="$brightness" 'BEGIN { exit !(b > 0.995) }' && { sleep 0.05; continue; }
   awk -v b="$brightness" 'BEGIN { exit !(b < 0.005) }' || fail "not black $early_ms ms after the start (mean $brightness)"
-else
-  kill -CONT "$app_pid"
-  echo "NOT CHECKED: the display window showed $early_ms ms after the start, past the opening delay"
-fi
+  break
+done
 for ((look = 0; look < 100; ++look)); do
   screenshot "$work_dir/first.png"
   brightness=$(mean_brightness "$work_dir/first.png" 800x400+0+100)
@@ -31,7 +38,9 @@ for ((look = 0; look < 100; ++look)); do
 done
 band_ms=$(( $(milliseconds) - started_ms ))
 awk -v b="$brightness" 'BEGIN { exit !(b > 0.1) }' || fail "the band stayed dark (mean $brightness)"
-((band_ms >= 3000)) || fail "the band showed $band_ms ms after the start, within the opening delay"
+# Under Wine the program's opening delay has been seen to end up to about 55 ms early by this script's clock
+# (its tick count is Wine's, which moves in steps and is not this clock).
+((band_ms >= 2900)) || fail "the band showed $band_ms ms after the start, within the opening delay"
 # The banner comes in across the strip above the band.
 for ((look = 0; look < 50; ++look)); do
   banner=$(count_pixels "$(screenshot "$work_dir/banner.png"; echo "$work_dir/banner.png")" 800x90+0+5 "b > 0.6")
