@@ -60,7 +60,8 @@ trap stop_screen EXIT
 start_screen() {
   local size=$1 number=160
   while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
-  Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp > "$build/xvfb-$size.log" 2>&1 &
+  # -noreset: a server that resets when its last client leaves drops one that connects meanwhile.
+  Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp -noreset > "$build/xvfb-$size.log" 2>&1 &
   xvfb_pid=$!
   export DISPLAY=:$number
   local tries=100
