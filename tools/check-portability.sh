@@ -46,8 +46,10 @@ check() {
 export -f check
 export compiler headers
 
-failed=$(printf '%s\n' "${files[@]}" | xargs -P "${WG_JOBS:-2}" -I{} bash -c 'check "$1" || echo "FAILED $1"' _ {} |
-         tee /dev/stderr | grep -c '^FAILED ') 2>&1
+# (Printed afterwards rather than through tee /dev/stderr, which would empty a log file that stderr goes to.)
+report=$(printf '%s\n' "${files[@]}" | xargs -P "${WG_JOBS:-2}" -I{} bash -c 'check "$1" || echo "FAILED $1"' _ {})
+[[ -z "$report" ]] || printf '%s\n' "$report" >&2
+failed=$(grep -c '^FAILED ' <<<"$report" || true)
 if ((failed > 0)); then
   echo "check-portability: $failed of ${#files[@]} files do not compile for Windows" >&2
   exit 1
