@@ -335,6 +335,7 @@ int SwitchDisplayMode(int width, int height, int bitsPerPixel) {
   // The holder becomes the display window, whose OpenGL surface is chosen with the window. A display without
   // OpenGL still answers whether it can switch; the display window then fails to be made, as anywhere else.
   const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP;
+  AwaitGLDriverPreload();
   RequestOpenGlSurface();
   SDL_Window* holder = SDL_CreateWindow("", 0, 0, width, height, flags | SDL_WINDOW_OPENGL);
   if (holder == nullptr) holder = SDL_CreateWindow("", 0, 0, width, height, flags);

@@ -5,6 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 binary=$1
 unswitchable_display=$2  # loaded into the program: an 800x600 mode listed, every switch refused
+slow_driver_load=$3      # loaded into the program: a GL driver three seconds in loading, and a watch on forks
 title=".: Merry Christmas and Happy New Year from Tovik :."
 
 screen_size() { xdpyinfo | awk '/dimensions:/ { print $2 }'; }
@@ -29,6 +30,15 @@ refused_then_windowed() {
 start_display 1024 768
 start_app "$binary"
 refused_then_windowed "no such mode"
+
+# The same while the GL driver is still loading on its thread: the message box is drawn by a forked copy of the
+# program, which must not be made while that thread is at work (a copy made while it held the memory allocator's
+# lock would wait for the lock forever, and the program for the copy).
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" LD_PRELOAD="$slow_driver_load" \
+  start_app "$binary"
+refused_then_windowed "the driver still loading"
+grep -q "^fork with the driver at rest" "$work_dir/app.out" || fail "the driver still loading: no fork seen (is the watch loaded?)"
+! grep -q "^fork while the driver loads" "$work_dir/app.out" || fail "the driver still loading: a fork meanwhile"
 
 # The same screen listing an 800x600 mode that it cannot switch to: the switch that did not happen is refused too.
 # (A sanitized program reports its runtime loaded after the shim; that order is harmless here.)
