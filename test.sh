@@ -24,14 +24,16 @@ cmake --build build -j"$(nproc)"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWG_SANITIZE=ON > /dev/null
 cmake --build build-sanitize -j"$(nproc)"
 
-# run_suite BUILD LONG-RUN-MINUTES [ctest arguments...]: the build's tests, one at a time, on a display of their
-# own. -noreset: an X server that resets whenever its last client leaves drops a client that connects meanwhile,
-# and here one test program follows another.
+# run_suite BUILD LONG-RUN-MINUTES [ctest arguments...]: the build's tests, as many at a time as there are
+# processors, on a display of their own (the end-to-end tests start displays of their own too; the ones that
+# measure time run alone). -noreset: an X server that resets whenever its last client leaves drops a client that
+# connects meanwhile, and here one test program follows another.
 run_suite() {
   local build=$1 minutes=$2
   shift 2
   WG_LONG_RUN_MINUTES=$minutes WG_STORM_SECONDS=$storm_seconds \
-    xvfb-run -a -s "-screen 0 800x600x24 -noreset" ctest --test-dir "$build" --output-on-failure -j1 "$@"
+    xvfb-run -a -s "-screen 0 800x600x24 -noreset" \
+    ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
 }
 
 status=0

@@ -76,10 +76,13 @@ start_screen() {
   wineboot > /dev/null 2>&1
 }
 
+# As many tests at a time as there are processors (the ones that drive the display with keys and the pointer
+# run alone).
+jobs=$(nproc)
 result=0
 start_screen 1024x768
-ctest --test-dir "$build" --output-on-failure -LE screen800 "$@" || result=1
+ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE screen800 "$@" || result=1
 stop_screen
 start_screen 800x600
-ctest --test-dir "$build" --output-on-failure -L screen800 "$@" || result=1
+ctest --test-dir "$build" --output-on-failure -j"$jobs" -L screen800 "$@" || result=1
 exit "$result"

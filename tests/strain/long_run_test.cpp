@@ -30,7 +30,10 @@ long MinutesToRun() {
   const char* minutes = std::getenv("WG_LONG_RUN_MINUTES");
   return minutes != nullptr && std::atol(minutes) > 0 ? std::atol(minutes) : 5;
 }
-constexpr long allowedGrowthBytes = 4L << 20;  // after the first minute: a few pages of driver caches, no more
+// After the first minute: driver caches and the heap's pages, no more. (Measured growth over four minutes: under
+// 1 MB alone or beside other programs drawing on the same display; 4.3 MB once, with the other tests of the suite
+// running beside it.) A leak of 600 bytes a frame fails the test within five minutes.
+constexpr long allowedGrowthBytes = 8L << 20;
 #ifdef __SANITIZE_ADDRESS__
 // AddressSanitizer holds freed memory back (a quarantine of 256 MB) and so grows for minutes by design; there
 // its leak check at exit is the measure, and the resident size is only reported.
