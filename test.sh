@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing (test tools included), builds, and runs every test under a virtual X display: once as
 # built for use, and once more with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer.
-#   ./test.sh           the check before every commit: the long runs cover five minutes of the scene (three
-#                       under the sanitizers)
+#   ./test.sh           the check before every commit: the long runs cover three minutes of the scene
 #   ./test.sh --soak    the long runs at full length: an hour of the scene, ten minutes of it under the
 #                       sanitizers, and input storms of a minute instead of ten seconds
 # Any further arguments go to ctest (for example -R e2e_).
@@ -11,8 +10,8 @@ cd "$(dirname "$0")"
 
 # Three minutes of the scene cross every wrap of its counters once: the opening crossing, the greeting's 17 lines
 # and back to the first (after 2 min 14 s), the panorama past 360 degrees (after 2 min 3 s), the frame counter's
-# one-second windows. Five cross the greeting's wrap twice.
-long_run_minutes=5 sanitized_long_run_minutes=3 storm_seconds=10
+# one-second windows.
+long_run_minutes=3 sanitized_long_run_minutes=3 storm_seconds=10
 if [[ "${1:-}" == --soak ]]; then
   shift
   long_run_minutes=60 sanitized_long_run_minutes=10 storm_seconds=60

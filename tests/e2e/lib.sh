@@ -1,4 +1,7 @@
 # End-to-end test helpers: a private X display, the real binary, and a person's keys, clicks and eyes.
+# (Read once, however many helper files of a script bring it in.)
+[[ -z ${wg_e2e_lib_read:-} ]] || return 0
+wg_e2e_lib_read=1
 set -euo pipefail
 
 convert_tool=/usr/bin/convert-im6.q16   # the real ImageMagick, not a stand-in earlier on the PATH

@@ -2,6 +2,7 @@
 # A storm of random keys and pointer moves over the launcher and then over the running scene: the program
 # stays up and drawing, ends on Escape with code 0, and leaves the display as it found it.
 source "$(dirname "$0")/strain_lib.sh"
+source "$(dirname "$0")/../launcher/launcher_lib.sh"
 binary=$1
 launcher_seconds=${WG_STORM_SECONDS:-10}
 scene_seconds=$((2 * launcher_seconds))
@@ -14,10 +15,21 @@ wait_for 15 viewable Setup || fail "no launcher"
 read -r x y w h < <(settled_geometry "$(window_id Setup)")
 storm "$x" "$y" "$w" "$h" "$launcher_seconds"
 launcher_keys=$storm_keys_sent launcher_moves=$storm_moves_sent
-[[ $(count_windows_named "$title") == 0 ]] || fail "the storm over the launcher started the scene"
 
-# Run, fullscreen as chosen by default; the storm goes on through the opening delay and over the scene.
-choose_in_launcher fullscreen
+# Run, fullscreen as chosen by default, pressed as a person presses it: once the launcher answers the pointer.
+# It takes the storm's events before any that follow them, and the storm sends them faster than a hand, so it
+# may still be catching up; its labels show when it has: Exit red and Run grey with the pointer on Exit, then
+# Run red with the pointer on it. The storm then goes on through the opening delay and over the scene.
+storm_ended=$(milliseconds)
+find_launcher
+point_at 220 128
+answers_on_exit() { red_in "$exit_label" && no_red_in "$run_label"; }
+wait_for 120 answers_on_exit || fail "the launcher did not catch up with the storm in 120 s"
+caught_up=$(( $(milliseconds) - storm_ended ))
+[[ $(count_windows_named "$title") == 0 ]] || fail "the storm over the launcher started the scene"
+point_at 81 128
+wait_for 10 red_in "$run_label" || fail "Run did not turn red under the pointer after the storm"
+xdotool click 1
 wait_for 10 viewable "$title" || fail "no display window after Run"
 storm 0 0 800 600 "$scene_seconds" clicks
 scene_keys=$((storm_keys_sent - launcher_keys)) scene_moves=$((storm_moves_sent - launcher_moves))
@@ -32,5 +44,6 @@ hold_until_exit Escape 10
 [[ "$exit_code" == 0 ]] || fail "ended with code $exit_code"
 [[ $(our_windows) == 0 ]] || fail "windows left behind"
 [[ $(display_state) == "$found" ]] || fail "the display was left at $(display_state), not $found"
-echo "input storm: ${launcher_seconds} s over the launcher (${launcher_keys} keys, ${launcher_moves} moves)," \
+echo "input storm: ${launcher_seconds} s over the launcher (${launcher_keys} keys, ${launcher_moves} moves; it had" \
+     "caught up ${caught_up} ms after)," \
      "${scene_seconds} s over the scene (${scene_keys} keys, ${scene_moves} moves, ${storm_clicks_sent} clicks): ok"

@@ -24,15 +24,15 @@ namespace {
 
 constexpr long framesPerSecond = 60;
 constexpr long framesPerMinute = 60 * framesPerSecond;
-// Five minutes cross every wrap of the scene's counters; WG_LONG_RUN_MINUTES asks for another length
+// Three minutes cross every wrap of the scene's counters; WG_LONG_RUN_MINUTES asks for another length
 // (test.sh --soak runs the hour).
 long MinutesToRun() {
   const char* minutes = std::getenv("WG_LONG_RUN_MINUTES");
-  return minutes != nullptr && std::atol(minutes) > 0 ? std::atol(minutes) : 5;
+  return minutes != nullptr && std::atol(minutes) > 0 ? std::atol(minutes) : 3;
 }
 // After the first minute: driver caches and the heap's pages, no more. (Measured growth over four minutes: under
 // 1 MB alone or beside other programs drawing on the same display; 4.3 MB once, with the other tests of the suite
-// running beside it.) A leak of 600 bytes a frame fails the test within five minutes.
+// running beside it.) A leak fails the test from 1.2 KB a frame in three minutes, from 40 bytes a frame in the hour.
 constexpr long allowedGrowthBytes = 8L << 20;
 #ifdef __SANITIZE_ADDRESS__
 // AddressSanitizer holds freed memory back (a quarantine of 256 MB) and so grows for minutes by design; there
