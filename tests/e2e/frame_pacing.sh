@@ -3,7 +3,7 @@
 # opening crossing's 400 frames take 6.67 s and the frame-rate overlay reads 59 to 61. Times come from the
 # preloaded frame probe, on the clock the program spaces its frames by. A machine too busy to draw its frames in
 # time makes the figures lower, never higher: "never more than 62 swaps in a second" is checked always, the
-# figures only when at most 1 % of the frames came late (else the test reports itself skipped, with the count).
+# figures only when the machine let the program draw (else the test reports itself skipped, and why).
 source "$(dirname "$0")/lib.sh"
 binary=$1
 probe=$2
@@ -20,6 +20,13 @@ scene_started() { grep -q '^music ' "$log"; }
 wait_for 10 scene_started || fail "the scene never began"
 first=$(awk '/^music /{print $2 + 1; exit}' "$log")   # the swap of the scene's first frame
 
+# waited_for_processors: how long (ms) the program's threads have so far been ready to run but waiting for a
+# processor, as the kernel counts it (schedstat's second field, ns): what other programs' load takes from it.
+waited_for_processors() {
+  cat /proc/"$app_pid"/task/"$app_pid"/schedstat 2>/dev/null | awk '{ns += $2} END{printf "%d", ns / 1e6}'
+}
+waited_before=$(waited_for_processors)
+
 swaps_past() { (($(awk '/^swap /{n = $2} END{print n + 0}' "$log") >= $1)); }
 # 10 s of the scene at 60 frames a second, with room for a loaded machine. (That the loop itself never holds
 # frames back longer than their period, the frame loop's own test shows on an idle GL harness.)
@@ -27,6 +34,7 @@ if ! wait_for 30 swaps_past $((first + 600)); then
   echo "SKIPPED: the machine drew fewer than 600 frames in 30 s (load average $(cut -d' ' -f1 /proc/loadavg))"
   exit 77
 fi
+waited=$(( $(waited_for_processors) - waited_before ))
 press f
 overlay_seen() { (($(grep -c '^overlay ' "$log") >= 200)); }
 wait_for 20 overlay_seen || fail "the frame-rate overlay was not drawn after F"
@@ -56,15 +64,18 @@ overlay_late=$(awk '/^overlay /{++n} /^swap /{t = $3 / 1e9; if (n > 0 && seen &&
                     END{print late + 0}' "$log")
 echo "opening crossing: 400 frames in $crossing s; $rate frames per second over 600 frames ($late late," \
   "at most $most in a second); overlay readings: $readings($overlay_late of $overlay_frames frames late);" \
-  "load average $(cut -d' ' -f1 /proc/loadavg)"
+  "$waited ms waiting for a processor; load average $(cut -d' ' -f1 /proc/loadavg)"
 [[ -n "$readings" ]] || fail "no overlay reading after its first"
 for reading in $readings; do
   ((reading <= 61)) || fail "the overlay read $reading"
 done
-if ((late > 6 || overlay_late * 100 > overlay_frames)); then
-  # More than 1 % of the frames late: the figures below measure the machine's load, not the pacing.
-  echo "SKIPPED: the machine was too busy to draw $late of 600 frames, and $overlay_late of the overlay's" \
-    "$overlay_frames, in time"
+# More than 1 % of the frames late, or the program kept waiting for a processor for more than a tenth of the
+# stretch (its own drawing threads make about 0.4 s of the 10 on an idle 2-core machine; a build beside it 1.7 s,
+# and then 58.5 frames a second were seen once, with no frame two periods late): the figures below would
+# measure the machine's load, not the pacing.
+if ((late > 6 || overlay_late * 100 > overlay_frames || waited > 1000)); then
+  echo "SKIPPED: the machine was too busy: $late of 600 frames and $overlay_late of the overlay's" \
+    "$overlay_frames late, $waited ms waiting for a processor"
   exit 77
 fi
 awk -v c="$crossing" 'BEGIN{exit !(c >= 6.4667 && c <= 6.8667)}' || fail "the crossing took $crossing s, not 6.67 s ± 3 %"
