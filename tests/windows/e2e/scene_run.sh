@@ -38,9 +38,10 @@ for ((look = 0; look < 100; ++look)); do
 done
 band_ms=$(( $(milliseconds) - started_ms ))
 awk -v b="$brightness" 'BEGIN { exit !(b > 0.1) }' || fail "the band stayed dark (mean $brightness)"
-# Under Wine the program's opening delay has been seen to end up to about 55 ms early by this script's clock
-# (its tick count is Wine's, which moves in steps and is not this clock).
-((band_ms >= 2900)) || fail "the band showed $band_ms ms after the start, within the opening delay"
+# Under Wine the program's opening delay ends early by this script's clock: its tick count is Wine's, which moves
+# in steps and is not this clock (seen up to 55 ms early on a quiet machine, 142 ms with another test suite running
+# beside it). Half a second of room still tells a delay of three seconds from one of two.
+((band_ms >= 2500)) || fail "the band showed $band_ms ms after the start, within the opening delay"
 # The banner comes in across the strip above the band.
 for ((look = 0; look < 50; ++look)); do
   banner=$(count_pixels "$(screenshot "$work_dir/banner.png"; echo "$work_dir/banner.png")" 800x90+0+5 "b > 0.6")
