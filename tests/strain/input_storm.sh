@@ -17,18 +17,22 @@ storm "$x" "$y" "$w" "$h" "$launcher_seconds"
 launcher_keys=$storm_keys_sent launcher_moves=$storm_moves_sent
 
 # Run, fullscreen as chosen by default, pressed as a person presses it: once the launcher answers the pointer.
-# It takes the storm's events before any that follow them, and the storm sends them faster than a hand, so it
-# may still be catching up; its labels show when it has: Exit red and Run grey with the pointer on Exit, then
-# Run red with the pointer on it. The storm then goes on through the opening delay and over the scene.
+# It takes the storm's events before any that follow them, and the storm sends them faster than a hand (some
+# 2000 moves a second, each of which repaints the launcher), so it may still be catching up; its labels show when
+# it has: Exit red and Run grey with the pointer on Exit, then Run red with the pointer on it. It has up to five
+# times the storm's length for that (idle, it needs well under a second; under heavy load, minutes). Every look
+# moves the pointer there again, as a hand would: while the launcher is far behind, SDL's queue (65535 events)
+# can be full when a move is read from the display, and that move is lost. The storm then goes on through the
+# opening delay and over the scene.
 storm_ended=$(milliseconds)
+catch_up_limit=$((5 * launcher_seconds > 120 ? 5 * launcher_seconds : 120))
 find_launcher
-point_at 220 128
-answers_on_exit() { red_in "$exit_label" && no_red_in "$run_label"; }
-wait_for 120 answers_on_exit || fail "the launcher did not catch up with the storm in 120 s"
+answers_on_exit() { point_at 220 128 && red_in "$exit_label" && no_red_in "$run_label"; }
+wait_for "$catch_up_limit" answers_on_exit || fail "the launcher did not catch up with the storm in $catch_up_limit s"
 caught_up=$(( $(milliseconds) - storm_ended ))
 [[ $(count_windows_named "$title") == 0 ]] || fail "the storm over the launcher started the scene"
-point_at 81 128
-wait_for 10 red_in "$run_label" || fail "Run did not turn red under the pointer after the storm"
+answers_on_run() { point_at 81 128 && red_in "$run_label"; }
+wait_for 10 answers_on_run || fail "Run did not turn red under the pointer after the storm"
 xdotool click 1
 wait_for 10 viewable "$title" || fail "no display window after Run"
 storm 0 0 800 600 "$scene_seconds" clicks
