@@ -20,7 +20,10 @@ fi
 ./tools/install-deps.sh --test
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build build -j"$(nproc)"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWG_SANITIZE=ON > /dev/null
+# The sanitizers' own advice: -O1, and line tables for stack traces with file and line (-g1). The build takes two
+# thirds of the time it takes at -O2 -g.
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+  -DWG_SANITIZE=ON > /dev/null
 cmake --build build-sanitize -j"$(nproc)"
 
 # run_suite BUILD LONG-RUN-MINUTES [ctest arguments...]: the build's tests, as many at a time as there are

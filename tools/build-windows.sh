@@ -116,7 +116,7 @@ build_googletest() {
   [[ -f $prefix/lib/cmake/GTest/GTestConfig.cmake ]] && return 0
   step "building GoogleTest for Windows"
   cmake -S /usr/src/googletest -B "$deps/googletest-build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" > /dev/null
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_GMOCK=OFF > /dev/null
   cmake --build "$deps/googletest-build" -j"$jobs" > /dev/null
   cmake --install "$deps/googletest-build" > /dev/null
 }
