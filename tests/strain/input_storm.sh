@@ -13,23 +13,29 @@ found=$(display_state)
 start_app "$binary"
 wait_for 15 viewable Setup || fail "no launcher"
 read -r x y w h < <(settled_geometry "$(window_id Setup)")
-storm "$x" "$y" "$w" "$h" "$launcher_seconds"
+# The storm over the launcher comes in bursts of at most ten seconds, each caught up with before the next. The
+# storm sends events faster than a hand (some 2000 moves a second, each of which repaints the launcher, and 1300
+# keys), so the launcher may be behind when a burst ends; its labels show when it has caught up: Exit red and Run
+# grey with the pointer on Exit (idle, within a second; under heavy load, up to a minute). Bursts, because for
+# each key release it reads SDL looks through every event waiting on the X connection (to tell a held key's
+# repeats), so the time a backlog takes grows with its square: a whole minute of storm beside a sanitized long
+# run was not caught up with in five. Every look moves the pointer there again, as a hand would: while the
+# launcher is far behind, SDL's queue (65535 events) can be full when a move is read from the display, and that
+# move is lost. Then Run is pressed as a person presses it, once it turns red under the pointer, and the storm
+# goes on through the opening delay and over the scene.
+burst_limit=10 catch_up_limit=120 caught_up=0
+answers_on_exit() { point_at 220 128 && red_in "$exit_label" && no_red_in "$run_label"; }
+for ((left = launcher_seconds; left > 0; left -= burst_limit)); do
+  storm "$x" "$y" "$w" "$h" $((left < burst_limit ? left : burst_limit))
+  storm_ended=$(milliseconds)
+  find_launcher
+  wait_for "$catch_up_limit" answers_on_exit ||
+    fail "the launcher did not catch up with a burst of the storm in $catch_up_limit s"
+  burst_caught_up=$(( $(milliseconds) - storm_ended ))
+  ((burst_caught_up > caught_up)) && caught_up=$burst_caught_up
+done
 launcher_keys=$storm_keys_sent launcher_moves=$storm_moves_sent
 
-# Run, fullscreen as chosen by default, pressed as a person presses it: once the launcher answers the pointer.
-# It takes the storm's events before any that follow them, and the storm sends them faster than a hand (some
-# 2000 moves a second, each of which repaints the launcher), so it may still be catching up; its labels show when
-# it has: Exit red and Run grey with the pointer on Exit, then Run red with the pointer on it. It has up to five
-# times the storm's length for that (idle, it needs well under a second; under heavy load, minutes). Every look
-# moves the pointer there again, as a hand would: while the launcher is far behind, SDL's queue (65535 events)
-# can be full when a move is read from the display, and that move is lost. The storm then goes on through the
-# opening delay and over the scene.
-storm_ended=$(milliseconds)
-catch_up_limit=$((5 * launcher_seconds > 120 ? 5 * launcher_seconds : 120))
-find_launcher
-answers_on_exit() { point_at 220 128 && red_in "$exit_label" && no_red_in "$run_label"; }
-wait_for "$catch_up_limit" answers_on_exit || fail "the launcher did not catch up with the storm in $catch_up_limit s"
-caught_up=$(( $(milliseconds) - storm_ended ))
 [[ $(count_windows_named "$title") == 0 ]] || fail "the storm over the launcher started the scene"
 answers_on_run() { point_at 81 128 && red_in "$run_label"; }
 wait_for 10 answers_on_run || fail "Run did not turn red under the pointer after the storm"
@@ -49,5 +55,5 @@ hold_until_exit Escape 10
 [[ $(our_windows) == 0 ]] || fail "windows left behind"
 [[ $(display_state) == "$found" ]] || fail "the display was left at $(display_state), not $found"
 echo "input storm: ${launcher_seconds} s over the launcher (${launcher_keys} keys, ${launcher_moves} moves; it had" \
-     "caught up ${caught_up} ms after)," \
+     "caught up at most ${caught_up} ms after a burst)," \
      "${scene_seconds} s over the scene (${scene_keys} keys, ${scene_moves} moves, ${storm_clicks_sent} clicks): ok"
