@@ -25,10 +25,10 @@ read -r x y w h < <(settled_geometry "$(window_id Setup)")
 # goes on through the opening delay and over the scene.
 burst_limit=10 catch_up_limit=120 caught_up=0
 answers_on_exit() { point_at 220 128 && red_in "$exit_label" && no_red_in "$run_label"; }
+find_launcher
 for ((left = launcher_seconds; left > 0; left -= burst_limit)); do
   storm "$x" "$y" "$w" "$h" $((left < burst_limit ? left : burst_limit))
   storm_ended=$(milliseconds)
-  find_launcher
   wait_for "$catch_up_limit" answers_on_exit ||
     fail "the launcher did not catch up with a burst of the storm in $catch_up_limit s"
   burst_caught_up=$(( $(milliseconds) - storm_ended ))
