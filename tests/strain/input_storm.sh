@@ -32,7 +32,7 @@ for ((left = launcher_seconds; left > 0; left -= burst_limit)); do
   wait_for "$catch_up_limit" answers_on_exit ||
     fail "the launcher did not catch up with a burst of the storm in $catch_up_limit s"
   burst_caught_up=$(( $(milliseconds) - storm_ended ))
-  ((burst_caught_up > caught_up)) && caught_up=$burst_caught_up
+  caught_up=$((burst_caught_up > caught_up ? burst_caught_up : caught_up))
 done
 launcher_keys=$storm_keys_sent launcher_moves=$storm_moves_sent
 
