@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# wintergreet.exe built by tools/build-windows.sh -DWG_GREETING=FILE: run windowed, its display window's title
-# names the file's sender; Escape ends it with code 0.
+# wintergreet.exe built by tools/build-windows.sh -DWG_GREETING=FILE, or a card made by wintergreet-card.exe: run
+# windowed, its display window's title names the file's sender; Escape ends it with code 0.
 source "$(dirname "$0")/lib.sh"
 
 title=".: Merry Christmas and Happy New Year from The Test Family :."
