@@ -21,14 +21,20 @@ extern "C" void RemovePendingAndExit(int signal) {
   std::_Exit(128 + signal);
 }
 
+// A name beside the output that nothing has: random, so that two cards made at once into one folder never meet.
 std::string HiddenNameBeside(const fs::path& output) {
   std::random_device random;
-  char suffix[24];
-  std::snprintf(suffix, sizeof suffix, ".card-%08x", unsigned(random()));
-  std::string name = ".";
-  name += output.filename().string();
-  name += suffix;
-  return (output.parent_path() / name).string();
+  std::error_code error;
+  std::string path;
+  do {
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".card-%08x", unsigned(random()));
+    std::string name = ".";
+    name += output.filename().string();
+    name += suffix;
+    path = (output.parent_path() / name).string();
+  } while (fs::exists(fs::symlink_status(path, error)));
+  return path;
 }
 
 }  // namespace
@@ -68,7 +74,9 @@ int WriteCardFile(const std::string& output, const std::string& bytes, const std
     return result;
   };
 
-  FILE* file = std::fopen(hidden.c_str(), "wbx");  // never one that is there already, whoever made it
+  // Never a file that is there already, whoever made it: "x" opens only a new one (where the C library honours it;
+  // Windows' does not, and the name's check and randomness are what keep it apart).
+  FILE* file = std::fopen(hidden.c_str(), "wbx");
   if (file == nullptr) {
     *problem = "cannot write the card to " + output + ": " + std::strerror(errno);
     pendingPath[0] = '\0';  // not ours to remove

@@ -74,6 +74,23 @@ changed=$({ cmp -l wintergreet card || true; } | awk -v from="$marker_at" -v to=
 ((changed == 0)) || fail "$changed bytes outside the greeting block differ"
 [[ $("$card_tool" --show card) == $'from: The Card Family\nSNOW ON THE CARD' ]] || fail "--show: $("$card_tool" --show card)"
 
+# A web page carrying the program as base64 text: its card is the same page around the card's program.
+page() {
+  printf '<!doctype html>\n<html><head><title>Wintergreet</title></head><body>\n<script>\n'
+  for program in "$@"; do printf 'const module = "data:application/wasm;base64,'; base64 -w0 "$program"; printf '";\n'; done
+  printf '</script>\n</body></html>\n'
+}
+page wintergreet > wintergreet.html
+page card > card-page.html
+"$card_tool" greeting.txt --from wintergreet.html > /dev/null
+cmp -s greeting.html card-page.html || fail "the page's card is not the page around the program's card"
+[[ $("$card_tool" --show greeting.html) == $'from: The Card Family\nSNOW ON THE CARD' ]] || fail "--show of a page"
+page wintergreet wintergreet > two-programs.html
+status=0
+"$card_tool" greeting.txt -o card.html --from two-programs.html 2> err || status=$?
+((status == 1)) && grep -q 'carries 2 greeting blocks' err || fail "a page of two programs: status $status: $(cat err)"
+rm greeting.html
+
 # --show round-trips: its output makes the same card; a card of a card replaces the lines.
 "$card_tool" --show card > shown.txt
 "$card_tool" shown.txt -o again --from card > /dev/null
