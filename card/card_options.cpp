@@ -98,9 +98,9 @@ void PrintCardHelp(FILE* out) {
                "  -h, --help             show this help\n"
                "      --version          show the version and the licence\n"
                "\n"
-               "Exit status: 0 done, 1 the card could not be made (the program is not Wintergreet, or a file\n"
-               "cannot be read or written), 2 bad options or greeting file. Nothing is written unless the whole\n"
-               "card is.\n"
+               "Exit status: 0 done, 1 the card could not be made, 2 bad options or greeting file.\n"
+               "A card is not made from a file that is not a Wintergreet program, or when a file cannot be read\n"
+               "or written; whatever the reason, nothing is written unless the whole card is.\n"
                "\n"
                "Wintergreet " WG_VERSION ", released under " WG_LICENCE ".\n");
 }

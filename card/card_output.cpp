@@ -90,8 +90,11 @@ int WriteCardFile(const std::string& output, const std::string& bytes, const std
     *problem = "cannot write the card to " + output + ": " + std::strerror(written ? errno : writeError);
     return finish(0);
   }
+  // Read, write and run as the program copied allows them; never a set-user-id or the like.
+  constexpr fs::perms kept = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all;
   std::error_code error;
-  fs::permissions(hidden, fs::status(permissionsFrom, error).permissions(), error);
+  const fs::file_status source = fs::status(permissionsFrom, error);
+  if (!error) fs::permissions(hidden, source.permissions() & kept, error);
   if (error) {
     *problem = "cannot give the card the permissions of " + permissionsFrom + ": " + error.message();
     return finish(0);
