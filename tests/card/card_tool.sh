@@ -15,7 +15,8 @@ program_sum=$(sha256sum < wintergreet)
 # nothing_written: the folder holds only what the test put there (no card, no hidden file of a card being made).
 nothing_written() {
   local left
-  left=$(find . -mindepth 1 -newer marker ! -name 'greeting*' ! -name marker ! -name out ! -name err | sort | tr '\n' ' ')
+  left=$(find . -mindepth 1 -newer marker ! -name 'greeting*' ! -name marker ! -name out ! -name err |
+    sort | tr '\n' ' ')
   [[ -z $left ]] || fail "$1: left behind: $left"
 }
 
@@ -36,7 +37,8 @@ for file in greeting-*; do
   "$card_tool" "$file" -o card --from wintergreet > out 2> err || status=$?
   ((status == 2)) || fail "$file: exit status $status, not 2"
   [[ ! -s out ]] || fail "$file: printed $(cat out)"
-  expected=$("$capture_tool" --greeting "$file" -o video.mp4 2>&1 >/dev/null | sed 's/wintergreet-capture/wintergreet-card/g') || true
+  expected=$("$capture_tool" --greeting "$file" -o video.mp4 2>&1 >/dev/null |
+    sed 's/wintergreet-capture/wintergreet-card/g') || true
   [[ $(cat err) == "$expected" ]] ||
     fail "$file: the message differs from the recorder's:"$'\n'"$(cat err)"$'\n'"$expected"
   nothing_written "$file"
@@ -72,12 +74,17 @@ chmod 0750 wintergreet
 changed=$({ cmp -l wintergreet card || true; } | awk -v from="$marker_at" -v to="$((marker_at + 1056))" \
   '$1 - 1 < from || $1 - 1 >= to { outside++ } END { print outside + 0 }')
 ((changed == 0)) || fail "$changed bytes outside the greeting block differ"
-[[ $("$card_tool" --show card) == $'from: The Card Family\nSNOW ON THE CARD' ]] || fail "--show: $("$card_tool" --show card)"
+[[ $("$card_tool" --show card) == $'from: The Card Family\nSNOW ON THE CARD' ]] ||
+  fail "--show: $("$card_tool" --show card)"
 
 # A web page carrying the program as base64 text: its card is the same page around the card's program.
 page() {
   printf '<!doctype html>\n<html><head><title>Wintergreet</title></head><body>\n<script>\n'
-  for program in "$@"; do printf 'const module = "data:application/wasm;base64,'; base64 -w0 "$program"; printf '";\n'; done
+  for program in "$@"; do
+    printf 'const module = "data:application/wasm;base64,'
+    base64 -w0 "$program"
+    printf '";\n'
+  done
   printf '</script>\n</body></html>\n'
 }
 page wintergreet > wintergreet.html

@@ -19,5 +19,6 @@ for pair in "LICENSE.txt:$source_dir/LICENSE" "OFL-1.1.txt:$source_dir/LICENSES/
   (($(grep -c $'\r$' "$work/$name") == $(wc -l < "$original"))) || fail "$name has not every line ended by CR LF"
 done
 grep -q 'Double-click wintergreet.exe' "$work/README-Windows.txt" || fail "README-Windows.txt says nothing of running it"
-grep -q 'wintergreet-card.exe greeting.txt -o' "$work/README-Windows.txt" || fail "README-Windows.txt says nothing of a card"
+grep -q 'wintergreet-card.exe greeting.txt -o' "$work/README-Windows.txt" ||
+  fail "README-Windows.txt says nothing of a card"
 echo "PASS: the zip holds $listed; its wintergreet.exe is the built one"
