@@ -105,6 +105,12 @@ cmp -s card again || fail "the greeting --show printed made another card"
 printf 'Second\n\nlines\n' > greeting-second.txt
 "$card_tool" greeting-second.txt -o card2 --from card > /dev/null
 [[ $("$card_tool" --show card2) == $'SECOND\n\nLINES' ]] || fail "a card of a card shows: $("$card_tool" --show card2)"
+cp card damaged
+printf 'X' | dd of=damaged bs=1 seek=$((marker_at + 32 + 8)) conv=notrunc status=none
+status=0
+"$card_tool" --show damaged > out 2> err || status=$?
+((status == 1)) && [[ ! -s out ]] && grep -qF "damaged: the greeting block's checksum does not match its contents" err ||
+  fail "--show of a damaged card: status $status: $(cat err)"
 status=0
 "$card_tool" --show wintergreet 2> err || status=$?
 ((status == 0)) && grep -qF 'carries no greeting of its own' err || fail "--show of the program: $(cat err)"
