@@ -113,13 +113,14 @@ installed=1
 while read -r mode path; do
   [[ $(stat -c %a "/$path" 2>/dev/null) == "$mode" ]] || fail "/$path is not installed with mode $mode"
 done <<<"$expected"
-if [[ "$capture_built" == 1 ]]; then
-  version_line=$(/usr/bin/wintergreet-capture --version | head -n1)
-  [[ "$version_line" == "wintergreet-capture (Wintergreet) $(field Version)" ]] ||
-    fail "wintergreet-capture --version says '$version_line'; the package is $(field Version)"
-fi
-pages=(wintergreet)
-[[ "$capture_built" == 1 ]] && pages+=(wintergreet-capture)
+tools=(wintergreet-card)
+[[ "$capture_built" == 1 ]] && tools+=(wintergreet-capture)
+for tool in "${tools[@]}"; do
+  version_line=$(/usr/bin/$tool --version | head -n1)
+  [[ "$version_line" == "$tool (Wintergreet) $(field Version)" ]] ||
+    fail "$tool --version says '$version_line'; the package is $(field Version)"
+done
+pages=(wintergreet "${tools[@]}")
 for page in "${pages[@]}"; do
   [[ $(man -w "$page") == "/usr/share/man/man1/$page.1.gz" ]] || fail "man finds no installed page for $page"
   [[ $(LC_ALL=C MANWIDTH=80 man "$page" 2>&1 | col -bx | tail -n1) == "Wintergreet $(field Version) "* ]] ||

@@ -3,6 +3,7 @@ expected_files() {
   local capture_built=$1
   {
     echo "755 bin/wintergreet"
+    echo "755 bin/wintergreet-card"
     [[ "$capture_built" == 1 ]] && echo "755 bin/wintergreet-capture"
     echo "644 share/applications/wintergreet.desktop"
     local size
@@ -11,6 +12,7 @@ expected_files() {
     done
     echo "644 share/icons/hicolor/scalable/apps/wintergreet.svg"
     echo "644 share/man/man1/wintergreet.1.gz"
+    echo "644 share/man/man1/wintergreet-card.1.gz"
     [[ "$capture_built" == 1 ]] && echo "644 share/man/man1/wintergreet-capture.1.gz"
     local document
     for document in README.md OFL-1.1.txt copyright changelog.gz; do

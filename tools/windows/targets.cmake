@@ -25,6 +25,7 @@ add_subdirectory(music)
 add_subdirectory(scene)
 add_subdirectory(launcher)
 add_subdirectory(app)
+add_subdirectory(card)
 
 # A windowed program: no console opens beside the launcher. The resources are the executable's own (the module
 # finds them with FindResourceA), so the embedded table of the Linux build is not linked.
@@ -32,22 +33,26 @@ set_target_properties(wintergreet PROPERTIES WIN32_EXECUTABLE ON)
 target_link_libraries(wintergreet PRIVATE wg_windows_resources)
 # Stripped: the debugging information of the static libraries (libxmp's among them) would double its size.
 target_link_options(wintergreet PRIVATE -s)
+target_link_options(wintergreet-card PRIVATE -s)
 
 if(WG_BUILD_TESTS)
   add_subdirectory(tests)
 endif()
 
-# The release zip beside the program: wintergreet.exe, README-Windows.txt, LICENSE.txt and OFL-1.1.txt.
+# The release zip beside the program: wintergreet.exe, wintergreet-card.exe, README-Windows.txt, LICENSE.txt and
+# OFL-1.1.txt.
 set(wg_readme_windows ${CMAKE_BINARY_DIR}/README-Windows.txt)
 set(WG_VERSION ${PROJECT_VERSION})
 configure_file(${WG_SOURCE_DIR}/resources/windows/README-Windows.txt.in ${wg_readme_windows} @ONLY)
 set(wg_zip ${CMAKE_BINARY_DIR}/wintergreet-windows.zip)
 add_custom_command(
   OUTPUT ${wg_zip}
-  COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:wintergreet> -DREADME=${wg_readme_windows}
+  COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:wintergreet> -DCARD=$<TARGET_FILE:wintergreet-card>
+          -DREADME=${wg_readme_windows}
           -DLICENSE=${WG_SOURCE_DIR}/LICENSE -DFONT_LICENSE=${WG_SOURCE_DIR}/LICENSES/OFL-1.1.txt
           -DSTAGE=${CMAKE_BINARY_DIR}/zip-stage -DZIP=${wg_zip} -P ${WG_SOURCE_DIR}/tools/windows/make-zip.cmake
-  DEPENDS wintergreet ${wg_readme_windows} ${WG_SOURCE_DIR}/LICENSE ${WG_SOURCE_DIR}/LICENSES/OFL-1.1.txt
+  DEPENDS wintergreet wintergreet-card ${wg_readme_windows} ${WG_SOURCE_DIR}/LICENSE
+          ${WG_SOURCE_DIR}/LICENSES/OFL-1.1.txt
           ${WG_SOURCE_DIR}/tools/windows/make-zip.cmake
   COMMENT "Packing wintergreet-windows.zip"
   VERBATIM)

@@ -1,0 +1,114 @@
+// What the card maker is asked to do, read from its command line.
+#include "card/card_options.h"
+
+#include "resources/version.h"
+
+int ParseCardOptions(int argc, char** argv, CardOptions* options, std::string* problem) {
+  *options = CardOptions{};
+  for (int i = 1; i < argc; ++i) {
+    std::string name = argv[i], value;
+    bool hasValue = false;
+    const size_t equals = name.find('=');
+    if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
+      value = name.substr(equals + 1);
+      name = name.substr(0, equals);
+      hasValue = true;
+    }
+    auto takeValue = [&]() {
+      if (!hasValue) {
+        if (i + 1 >= argc) {
+          *problem = "option " + name + " needs a value";
+          return false;
+        }
+        value = argv[++i];
+      }
+      if (value.empty()) {
+        *problem = "option " + name + " needs a file name";
+        return false;
+      }
+      return true;
+    };
+    auto flag = [&]() {
+      if (!hasValue) return true;
+      *problem = "option " + name + " takes no value";
+      return false;
+    };
+
+    if (name == "-h" || name == "--help") {
+      if (!flag()) return 0;
+      options->help = true;
+    } else if (name == "--version") {
+      if (!flag()) return 0;
+      options->version = true;
+    } else if (name == "-o" || name == "--output") {
+      if (!takeValue()) return 0;
+      if (value.back() == '/' || value.back() == '\\') {
+        *problem = "the card's name must name a file: '" + value + "'";
+        return 0;
+      }
+      options->outputPath = value;
+    } else if (name == "--from") {
+      if (!takeValue()) return 0;
+      options->fromPath = value;
+    } else if (name == "--show") {
+      if (!takeValue()) return 0;
+      options->showPath = value;
+    } else if (name.size() > 1 && name[0] == '-') {
+      *problem = "unknown option " + name;
+      return 0;
+    } else if (options->greetingPath.empty() && !name.empty()) {
+      options->greetingPath = name;
+    } else {
+      *problem = "unexpected argument '" + name + "': give one greeting file";
+      return 0;
+    }
+  }
+  if (options->help || options->version) return 1;
+  if (!options->showPath.empty()) {
+    if (!options->greetingPath.empty() || !options->outputPath.empty() || !options->fromPath.empty()) {
+      *problem = "--show only reads a file: give it alone";
+      return 0;
+    }
+    return 1;
+  }
+  if (options->greetingPath.empty()) {
+    *problem = "give the greeting file to make a card of";
+    return 0;
+  }
+  return 1;
+}
+
+void PrintCardHelp(FILE* out) {
+  std::fprintf(out,
+               "Usage: wintergreet-card GREETING-FILE [-o CARD] [--from PROGRAM]\n"
+               "       wintergreet-card --show FILE\n"
+               "Makes a card: a copy of the Wintergreet demo that shows your own greeting lines, with your name in\n"
+               "its title. Send the card as it is; it needs nothing else to run.\n"
+               "\n"
+               "  GREETING-FILE          a UTF-8 text file of 1 to 17 lines of up to 35 characters (the letters\n"
+               "                         A to Z, the digits, the space, '.', ':' and '-'), its first line\n"
+               "                         optionally 'from: NAME', the sender named in the window title\n"
+               "  -o, --output CARD      the card to write (default: beside the greeting file, under its name\n"
+               "                         without the extension, and with the program's own: greeting.exe for\n"
+               "                         wintergreet.exe); replaced only once it is complete\n"
+               "      --from PROGRAM     the demo to copy: wintergreet, wintergreet.exe or wintergreet.html,\n"
+               "                         or a card, whose lines are replaced (default: the wintergreet beside\n"
+               "                         this tool, or the one on the PATH); it is never changed\n"
+               "      --show FILE        print the greeting a demo or a card carries, as a greeting file\n"
+               "  -h, --help             show this help\n"
+               "      --version          show the version and the licence\n"
+               "\n"
+               "Exit status: 0 done, 1 the card could not be made, 2 bad options or greeting file.\n"
+               "A card is not made from a file that is not a Wintergreet program, or when a file cannot be read\n"
+               "or written; whatever the reason, nothing is written unless the whole card is.\n"
+               "\n"
+               "Wintergreet " WG_VERSION ", released under " WG_LICENCE ".\n");
+}
+
+void PrintCardVersion(FILE* out) {
+  std::fprintf(out,
+               "wintergreet-card (Wintergreet) " WG_VERSION "\n"
+               WG_COPYRIGHT "\n"
+               "Released under " WG_LICENCE ".\n"
+               "There is no warranty, to the extent permitted by law.\n");
+}

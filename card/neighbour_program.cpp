@@ -1,0 +1,49 @@
+// The demo the card maker copies when it is not told which: the wintergreet installed or unpacked beside it.
+#include "card/neighbour_program.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The folder this tool was started from: the one named in its path, or the first on the PATH that holds it.
+fs::path ToolFolder(const fs::path& startedAs) {
+  if (startedAs.has_parent_path()) return startedAs.parent_path();
+  const char* searchPath = std::getenv("PATH");
+  const char separator = fs::path::preferred_separator == '/' ? ':' : ';';
+  std::string folders = searchPath != nullptr ? searchPath : "";
+  std::error_code error;
+  for (size_t start = 0; start <= folders.size();) {
+    size_t end = folders.find(separator, start);
+    if (end == std::string::npos) end = folders.size();
+    const fs::path folder = folders.substr(start, end - start);
+    if (!folder.empty() && (fs::is_regular_file(folder / startedAs, error) ||
+                            fs::is_regular_file(folder / (startedAs.string() + ".exe"), error)))
+      return folder;
+    start = end + 1;
+  }
+  return fs::path(".");
+}
+
+}  // namespace
+
+int FindNeighbourProgram(const char* startedAs, std::string* path, std::string* problem) {
+  const fs::path tool = startedAs != nullptr && *startedAs != '\0' ? startedAs : "wintergreet-card";
+  const fs::path folder = ToolFolder(tool);
+  // wintergreet-card beside wintergreet, wintergreet-card.exe beside wintergreet.exe.
+  std::error_code error;
+  fs::path program = folder / ("wintergreet" + tool.extension().string());
+  if (!fs::is_regular_file(program, error) && !tool.has_extension()) {
+    const fs::path windowsProgram = folder / "wintergreet.exe";
+    if (fs::is_regular_file(windowsProgram, error)) program = windowsProgram;
+  }
+  if (!fs::is_regular_file(program, error)) {
+    *problem = "there is no wintergreet beside wintergreet-card (looked for " + program.string() +
+               "); name the demo to copy with --from";
+    return 0;
+  }
+  *path = program.string();
+  return 1;
+}

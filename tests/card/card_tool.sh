@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# wintergreet-card driven as a person runs it: every greeting file the check refuses is refused with the recorder's
+# own message and exit status 2 and nothing is written; a file that is not ours is refused; the program copied is
+# never changed; the card keeps the executable bit, and a card of a card replaces its lines; --show gives back a
+# greeting file that makes the same card; an output that is an input or not a regular file is refused.
+set -euo pipefail
+card_tool=$1 program=$2 capture_tool=$3
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+cd "$work"
+cp "$program" wintergreet
+program_sum=$(sha256sum < wintergreet)
+
+# nothing_written: the folder holds only what the test put there (no card, no hidden file of a card being made).
+nothing_written() {
+  local left
+  left=$(find . -mindepth 1 -newer marker ! -name 'greeting*' ! -name marker ! -name out ! -name err |
+    sort | tr '\n' ' ')
+  [[ -z $left ]] || fail "$1: left behind: $left"
+}
+
+# The check's refusals, one row a file: the card maker's message must be the recorder's, word for word.
+printf 'Merry Christmas!\n' > greeting-undrawable
+printf 'Hi\n%036d\n' 0 > greeting-too-wide
+printf 'Merry\nGod Jul \xe9t\n' > greeting-latin1
+printf ' \n\t\n' > greeting-empty
+printf 'from:\nHi\n' > greeting-nobody
+printf 'from: %041d\nHi\n' 0 > greeting-long-name
+printf 'from: A\x1b[31mB\nHi\n' > greeting-name-escape
+printf 'from: us\n\n' > greeting-no-lines
+for i in $(seq 18); do echo HI; done > greeting-eighteen
+head -c 70000 /dev/zero | tr '\0' 'A' > greeting-huge
+touch marker
+for file in greeting-*; do
+  status=0
+  "$card_tool" "$file" -o card --from wintergreet > out 2> err || status=$?
+  ((status == 2)) || fail "$file: exit status $status, not 2"
+  [[ ! -s out ]] || fail "$file: printed $(cat out)"
+  expected=$("$capture_tool" --greeting "$file" -o video.mp4 2>&1 >/dev/null |
+    sed 's/wintergreet-capture/wintergreet-card/g') || true
+  [[ $(cat err) == "$expected" ]] ||
+    fail "$file: the message differs from the recorder's:"$'\n'"$(cat err)"$'\n'"$expected"
+  nothing_written "$file"
+  echo "refused: $(head -n 1 err)"
+done
+status=0
+"$card_tool" no-such-greeting -o card --from wintergreet 2> err || status=$?
+((status == 2)) && grep -qF 'no-such-greeting: cannot read the file: No such file or directory' err ||
+  fail "a missing greeting file: status $status: $(cat err)"
+nothing_written "a missing greeting file"
+
+# Files that are not ours: no block, two blocks, a block cut off at the end.
+printf 'from: The Card Family\nSnow on the card\n' > greeting.txt
+marker_at=$(grep -obUaP '\x7fWintergreetCard' wintergreet | cut -d: -f1)
+[[ $marker_at =~ ^[0-9]+$ ]] || fail "the program carries not one marker: $marker_at"
+cat wintergreet wintergreet > two-blocks
+head -c $((marker_at + 100)) wintergreet > cut-off
+for foreign in "$card_tool" /bin/true two-blocks cut-off; do
+  status=0
+  "$card_tool" greeting.txt -o card --from "$foreign" 2> err || status=$?
+  ((status == 1)) && grep -q 'is not a Wintergreet program' err || fail "$foreign: status $status: $(cat err)"
+  [[ ! -e card ]] || fail "$foreign: a card was written"
+  echo "not ours: $(cat err)"
+done
+
+# A card: the input untouched, the executable bit kept, the lines inside, the rest of the file as it was.
+chmod 0750 wintergreet
+"$card_tool" greeting.txt -o card --from wintergreet > out
+[[ $(cat out) == "Made card: 1 greeting line, from The Card Family." ]] || fail "said: $(cat out)"
+[[ $(sha256sum < wintergreet) == "$program_sum" ]] || fail "the program copied was changed"
+[[ $(stat -c %a card) == 750 ]] || fail "the card's permissions are $(stat -c %a card), not the program's 750"
+[[ $(stat -c %s card) == $(stat -c %s wintergreet) ]] || fail "the card's size differs from the program's"
+changed=$({ cmp -l wintergreet card || true; } | awk -v from="$marker_at" -v to="$((marker_at + 1056))" \
+  '$1 - 1 < from || $1 - 1 >= to { outside++ } END { print outside + 0 }')
+((changed == 0)) || fail "$changed bytes outside the greeting block differ"
+[[ $("$card_tool" --show card) == $'from: The Card Family\nSNOW ON THE CARD' ]] ||
+  fail "--show: $("$card_tool" --show card)"
+
+# A web page carrying the program as base64 text: its card is the same page around the card's program.
+page() {
+  printf '<!doctype html>\n<html><head><title>Wintergreet</title></head><body>\n<script>\n'
+  for program in "$@"; do
+    printf 'const module = "data:application/wasm;base64,'
+    base64 -w0 "$program"
+    printf '";\n'
+  done
+  printf '</script>\n</body></html>\n'
+}
+page wintergreet > wintergreet.html
+page card > card-page.html
+"$card_tool" greeting.txt --from wintergreet.html > /dev/null
+cmp -s greeting.html card-page.html || fail "the page's card is not the page around the program's card"
+[[ $("$card_tool" --show greeting.html) == $'from: The Card Family\nSNOW ON THE CARD' ]] || fail "--show of a page"
+page wintergreet wintergreet > two-programs.html
+status=0
+"$card_tool" greeting.txt -o card.html --from two-programs.html 2> err || status=$?
+((status == 1)) && grep -q 'carries 2 greeting blocks' err || fail "a page of two programs: status $status: $(cat err)"
+rm greeting.html
+
+# --show round-trips: its output makes the same card; a card of a card replaces the lines.
+"$card_tool" --show card > shown.txt
+"$card_tool" shown.txt -o again --from card > /dev/null
+cmp -s card again || fail "the greeting --show printed made another card"
+printf 'Second\n\nlines\n' > greeting-second.txt
+"$card_tool" greeting-second.txt -o card2 --from card > /dev/null
+[[ $("$card_tool" --show card2) == $'SECOND\n\nLINES' ]] || fail "a card of a card shows: $("$card_tool" --show card2)"
+cp card damaged
+printf 'X' | dd of=damaged bs=1 seek=$((marker_at + 32 + 8)) conv=notrunc status=none
+status=0
+"$card_tool" --show damaged > out 2> err || status=$?
+((status == 1)) && [[ ! -s out ]] && grep -qF "damaged: the greeting block's checksum does not match its contents" err ||
+  fail "--show of a damaged card: status $status: $(cat err)"
+status=0
+"$card_tool" --show wintergreet 2> err || status=$?
+((status == 0)) && grep -qF 'carries no greeting of its own' err || fail "--show of the program: $(cat err)"
+
+# Outputs refused: the program itself (also through a link), the greeting file, a folder, a device; then a card
+# over an existing one, which is replaced whole, leaving no hidden file.
+ln -s wintergreet link-to-program
+mkdir folder
+touch marker
+for output in wintergreet link-to-program greeting.txt folder /dev/null; do
+  status=0
+  "$card_tool" greeting.txt -o "$output" --from wintergreet 2> err || status=$?
+  ((status == 2)) || fail "-o $output: status $status: $(cat err)"
+  echo "output refused: $(head -n 1 err)"
+done
+[[ $(sha256sum < wintergreet) == "$program_sum" ]] || fail "the program was written over"
+[[ -d folder && -z $(ls -A folder) ]] || fail "the folder was written into"
+nothing_written "refused outputs"
+"$card_tool" greeting-second.txt -o card --from wintergreet > /dev/null
+[[ $("$card_tool" --show card) == $'SECOND\n\nLINES' ]] || fail "the card was not replaced"
+[[ -z $(find . -name '.*.card-*') ]] || fail "a hidden file was left: $(find . -name '.*.card-*')"
+echo "PASS: wintergreet-card refuses, copies and shows as it should"
