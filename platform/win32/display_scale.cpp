@@ -48,8 +48,9 @@ int ToProgramPixels(int length, int dpi) { return MulDiv(length, programDpi, dpi
 int ToProgramPoint(int coordinate, int dpi) { return FloorDivide((long long)coordinate * programDpi, dpi); }
 
 RECT ToScreenRect(RECT rect, int dpi) {
-  return RECT{FloorDivide((long long)rect.left * dpi, programDpi), FloorDivide((long long)rect.top * dpi, programDpi),
-              CeilDivide((long long)rect.right * dpi, programDpi), CeilDivide((long long)rect.bottom * dpi, programDpi)};
+  auto down = [dpi](LONG value) { return FloorDivide((long long)value * dpi, programDpi); };
+  auto up = [dpi](LONG value) { return CeilDivide((long long)value * dpi, programDpi); };
+  return RECT{down(rect.left), down(rect.top), up(rect.right), up(rect.bottom)};
 }
 
 RECT ProgramFrame(DWORD style, DWORD extendedStyle) { return FrameAt(style, extendedStyle, programDpi); }

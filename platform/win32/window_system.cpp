@@ -173,7 +173,8 @@ int UnregisterWindowClass(const char* name) {
 PlatformWindow* CreatePlatformWindow(const WindowCreation* creation) {
   if (FindClass(creation->className) == nullptr) return nullptr;
   const int dpi = DpiForNewWindow();
-  const SIZE outer = OuterSizeOnScreen(creation->width, creation->height, creation->style, creation->extendedStyle, dpi);
+  const SIZE outer =
+      OuterSizeOnScreen(creation->width, creation->height, creation->style, creation->extendedStyle, dpi);
   HWND window = CreateWindowExA(creation->extendedStyle, creation->className, creation->title, creation->style,
                                 ToScreenPixels(creation->x, dpi), ToScreenPixels(creation->y, dpi), outer.cx, outer.cy,
                                 nullptr, nullptr, ProgramInstance(), creation->createParam);

@@ -18,4 +18,6 @@ for pair in "LICENSE.txt:$source_dir/LICENSE" "OFL-1.1.txt:$source_dir/LICENSES/
 done
 grep -q 'Double-click wintergreet.exe' "$work/README-Windows.txt" || fail "README-Windows.txt says nothing of running it"
 grep -q 'tools/build-windows.sh -DWG_GREETING=' "$work/README-Windows.txt" || fail "README-Windows.txt says nothing of a greeting build"
+title=$(sed -n '1s/\r$//p' "$work/README-Windows.txt") rule=$(sed -n '2s/\r$//p' "$work/README-Windows.txt")
+[[ $rule =~ ^=+$ && ${#rule} == "${#title}" ]] || fail "README-Windows.txt's title \"$title\" is underlined by \"$rule\""
 echo "PASS: the zip holds $listed; its wintergreet.exe is the built one"

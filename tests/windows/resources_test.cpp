@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -176,40 +177,27 @@ TEST(WindowsResources, TheFontsRegisterPrivatelyFromTheirBytes) {
   }
 }
 
-TEST(WindowsResources, TheManifestNamesTheSupportedWindows) {
+TEST(WindowsResources, TheManifestNamesTheSupportedWindowsAndAwarenessOfTheSystemsDpi) {
   const Bytes bytes = LockedResource(MAKEINTRESOURCEA(firstManifest), MAKEINTRESOURCEA(manifestType));
   const std::string manifest(bytes.begin(), bytes.end());
   EXPECT_NE(manifest.find("<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>"), std::string::npos);
+  EXPECT_NE(manifest.find(">system</dpiAwareness>"), std::string::npos);
+  EXPECT_NE(manifest.find(">true</dpiAware>"), std::string::npos);
   EXPECT_NE(manifest.find("version=\"" WG_VERSION ".0\""), std::string::npos);
 }
 
-// What the manifest does to a process it starts (this test program carries it too): the system's one DPI, for
-// the backend to scale by, and version 6 of the common controls, which draw today's message boxes.
-TEST(WindowsResources, TheManifestMakesTheProcessSystemDpiAwareWithCommonControls6) {
-  HMODULE user32 = GetModuleHandleA("user32.dll");
-  using ContextGetter = void*(WINAPI*)();
-  using AwarenessOf = int(WINAPI*)(void*);
-  const auto threadContext =
-      reinterpret_cast<ContextGetter>(reinterpret_cast<void*>(GetProcAddress(user32, "GetThreadDpiAwarenessContext")));
-  const auto awarenessOf = reinterpret_cast<AwarenessOf>(
-      reinterpret_cast<void*>(GetProcAddress(user32, "GetAwarenessFromDpiAwarenessContext")));
-  ASSERT_NE(threadContext, nullptr);
-  ASSERT_NE(awarenessOf, nullptr);
-  constexpr int systemAware = 1;  // DPI_AWARENESS_SYSTEM_AWARE
-  EXPECT_EQ(awarenessOf(threadContext()), systemAware);
-
+// What the manifest does to a process it starts (this test program carries it too): the common controls that
+// draw its message boxes are version 6, which the system keeps side by side with the old ones (WinSxS).
+TEST(WindowsResources, TheManifestGivesTheProcessCommonControls6) {
   HMODULE controls = LoadLibraryA("comctl32.dll");
   ASSERT_NE(controls, nullptr);
-  struct VersionInfo {
-    DWORD size, major, minor, build, platform;
-  } version{sizeof(VersionInfo), 0, 0, 0, 0};
-  using VersionGetter = HRESULT(CALLBACK*)(VersionInfo*);
-  const auto getVersion =
-      reinterpret_cast<VersionGetter>(reinterpret_cast<void*>(GetProcAddress(controls, "DllGetVersion")));
-  ASSERT_NE(getVersion, nullptr);
-  ASSERT_EQ(getVersion(&version), S_OK);
-  EXPECT_EQ(version.major, 6u);
+  char path[MAX_PATH] = {};
+  ASSERT_GT(GetModuleFileNameA(controls, path, sizeof path), 0u);
   FreeLibrary(controls);
+  std::string lower(path);
+  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+  EXPECT_NE(lower.find("\\winsxs\\"), std::string::npos) << path;
+  EXPECT_NE(lower.find("microsoft.windows.common-controls_6595b64144ccf1df_6."), std::string::npos) << path;
 }
 
 // The version information Explorer shows in the file's properties.
