@@ -36,8 +36,8 @@ void NoteAbandonedScreenMode() {
   if (!ScreenModeOf(ENUM_CURRENT_SETTINGS, &current) || !ScreenModeOf(ENUM_REGISTRY_SETTINGS, &own)) return;
   if (current.dmPelsWidth == own.dmPelsWidth && current.dmPelsHeight == own.dmPelsHeight) return;
   std::fprintf(stderr,
-               "wintergreet: the screen runs at %lux%lu, not at its own %lux%lu: a fullscreen run that was ended "
-               "from outside left it so. `xrandr -s 0` gives it its own mode back.\n",
+               "wintergreet: the screen runs at %lux%lu, not at its own %lux%lu: a fullscreen run ended from "
+               "outside may have left it so. `xrandr -s 0` gives it its own mode back.\n",
                current.dmPelsWidth, current.dmPelsHeight, own.dmPelsWidth, own.dmPelsHeight);
   std::fflush(stderr);
 }

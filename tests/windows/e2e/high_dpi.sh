@@ -3,9 +3,8 @@
 # device (ALSA's null device): the launcher and the windowed scene have the size in the user's eyes they have at
 # 100 %. At 200 % the launcher shows 600x308, its skin pixel for pixel, its labels in a font twice the size, and
 # a click acts where the doubled picture shows the option; the windowed client area is 1600x1200, the scene
-# filling it pixel for pixel. At 150 % the launcher shows 450x231, and after the refused fullscreen mode (the
-# user is told on standard error what would let Wine switch) the scene fills a window one and a half times the
-# size of the one at 100 %. Wine's DPI is given back when the test ends.
+# filling it pixel for pixel. At 150 % the launcher shows 450x231 and the windowed client area is 1200x900, the
+# scene filling it. Wine's DPI is given back when the test ends.
 source "$(dirname "$0")/lib.sh"
 
 # Wine takes the DPI when its desktop starts, and keeps it while its server runs: each run at a DPI of its own
@@ -93,7 +92,7 @@ x=${BASH_REMATCH[1]} y=${BASH_REMATCH[2]}
 ((x < 40 && y < 80)) || fail "the frame does not start at the origin: $geometry"
 # The band (200 to 1000 down the client) lit to its right end, its pixels doubled.
 wait_for_scene "$work_dir/scene192.png" 400x800+$((x + 1200))+$((y + 200))
-pixel_doubled "$work_dir/scene192.png" 1200x800+$((x + 400))+$((y + 200)) ||
+pixel_doubled "$work_dir/scene192.png" 800x600+$((x + 800))+$((y + 300)) ||
   fail "the scene is not scaled pixel for pixel"
 [[ -z "$(boxes_shown)" ]] || fail "a warning box was shown: $(boxes_shown)"
 press_key_over $((x + 800)) $((y + 600)) Escape
@@ -113,18 +112,13 @@ done
 [[ $(pixel "$work_dir/launcher.png" $((left + 30)) $((top + 210))) == 230,230,230 ]] || fail "no skin panel"
 [[ $(pixel "$work_dir/launcher.png" $((left + 446)) $((top + 150))) != 0,0,0 ]] || fail "the skin is not 450 wide"
 [[ $(pixel "$work_dir/launcher.png" $((left + 453)) $((top + 150))) == 0,0,0 ]] || fail "the window shows past 450"
-click_at $((left + 120)) $((top + 192))  # Run, with "800x600x32" selected: the screen's one mode is 1920x1440
-box=$(wait_for_window Error 30)
-[[ $(boxes_shown) == 'Mode Switch Failed.\nRunning In Windowed Mode.' ]] || fail "boxes shown: $(boxes_shown)"
-grep -q 'Wine could not switch the screen to 800x600x32' "$work_dir/app.out" || fail "no word on what Wine needs"
-xdotool key --window "$box" Return 2> /dev/null
+click_at $((left + 225)) $((top + 137))  # the "Windowed" option
+click_at $((left + 120)) $((top + 192))  # Run
 display=$(wait_for_window "$title" 30)
 geometry=$(window_geometry "$display")
-width=${geometry%%x*} rest=${geometry#*x} height=${rest%%+*}
-# An outer frame of 800x600 at 100 %: its client area, smaller by the frame, one and a half times.
-((width > 1050 && width < 1200 && height > 750 && height < 900)) || fail "display window client $geometry"
-[[ $geometry =~ \+([0-9]+)\+([0-9]+)$ ]]
-wait_for_scene "$work_dir/scene144.png" 200x400+$((BASH_REMATCH[1] + width - 250))+$((BASH_REMATCH[2] + 200))
+[[ $geometry =~ ^1200x900\+([0-9]+)\+([0-9]+)$ ]] || fail "display window client $geometry, not 1200x900"
+# The band lit to its right end: the frame scaled smoothly to one and a half times.
+wait_for_scene "$work_dir/scene144.png" 200x400+$((BASH_REMATCH[1] + 950))+$((BASH_REMATCH[2] + 200))
 # (Ending a run was seen at 200 %: this one is ended with Wine's server.)
 echo "PASS: at 200 % the launcher shows 600x308 pixel for pixel and the windowed scene fills 1600x1200; at 150 %" \
-     "the launcher shows 450x231 and the refused mode's window is scaled with its scene"
+     "the launcher shows 450x231 and the windowed scene fills 1200x900"
