@@ -10,7 +10,6 @@
 #include "platform/system.h"
 #include "platform/win32/display_scale.h"
 #include "platform/win32/window_internal.h"
-#include "platform/win32/wine_notes.h"
 
 namespace {
 
@@ -127,7 +126,6 @@ int StartWindowSystem() {
   // A console's close, a log-off or a shut-down reaches the windows as the end of the session.
   CatchTerminationRequests();
   ReadSystemDpi();
-  NoteAbandonedScreenMode();
   RegisterEmbeddedFonts();
   return 1;
 }

@@ -11,16 +11,6 @@
 
 #include "platform/windows_names.h"
 
-namespace {
-
-bool ScreenModeOf(DWORD which, DEVMODEA* mode) {
-  *mode = DEVMODEA{};
-  mode->dmSize = sizeof *mode;
-  return EnumDisplaySettingsA(nullptr, which, mode) != 0;
-}
-
-}  // namespace
-
 const char* WineVersion() {
   using VersionGetter = const char*(CDECL*)();
   HMODULE ntdll = GetModuleHandleA("ntdll.dll");
@@ -28,18 +18,6 @@ const char* WineVersion() {
                                               GetProcAddress(ntdll, "wine_get_version")))
                                         : nullptr;
   return version != nullptr ? version() : nullptr;
-}
-
-void NoteAbandonedScreenMode() {
-  if (WineVersion() == nullptr) return;
-  DEVMODEA current{}, own{};
-  if (!ScreenModeOf(ENUM_CURRENT_SETTINGS, &current) || !ScreenModeOf(ENUM_REGISTRY_SETTINGS, &own)) return;
-  if (current.dmPelsWidth == own.dmPelsWidth && current.dmPelsHeight == own.dmPelsHeight) return;
-  std::fprintf(stderr,
-               "wintergreet: the screen runs at %lux%lu, not at its own %lux%lu: a fullscreen run ended from "
-               "outside may have left it so. `xrandr -s 0` gives it its own mode back.\n",
-               current.dmPelsWidth, current.dmPelsHeight, own.dmPelsWidth, own.dmPelsHeight);
-  std::fflush(stderr);
 }
 
 void NoteScreenModeSwitch(int width, int height, int bitsPerPixel, int switched) {

@@ -4,7 +4,5 @@
 // Wine's version, as its ntdll tells it; null on Windows itself.
 const char* WineVersion();
 
-// At start: the screen is not in its own mode, left switched by a run Wine ended without telling it.
-void NoteAbandonedScreenMode();
 // A fullscreen mode switched to (1), or refused (0): what holds until the end, or what would let it be switched.
 void NoteScreenModeSwitch(int width, int height, int bitsPerPixel, int switched);
