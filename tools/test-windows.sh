@@ -3,9 +3,10 @@
 # under Wine on a private X display. Skipped, with a message, only where the cross toolchain cannot be installed;
 # under CI it then fails. Arguments go to CTest (for example -R resources).
 #
-# The tests run on two screens in turn, because Xvfb has one mode, its own size: 1024 x 768 for everything but
-# the label screen800 (where the switch to 800 x 600 is refused), then 800 x 600 for that label (where it
-# succeeds). A Wine server keeps the display it started on, so each screen has a server of its own.
+# The tests run on three screens in turn, because Xvfb has one mode, its own size: 1024 x 768 for everything but
+# the labels screen800 and screen1920 (where the switch to 800 x 600 is refused), then 800 x 600 for the label
+# screen800 (where it succeeds), then 1920 x 1440 for screen1920 (room for windows scaled to 200 %). A Wine
+# server keeps the display it started on, so each screen has a server of its own.
 set -euo pipefail
 # Debian's Wine 8 comes without its preloader, so nothing holds the fixed addresses Wine needs (the shared user
 # data page at 0x7ffe0000) before the process is laid out: with a randomised layout about one Wine start in
@@ -81,8 +82,11 @@ start_screen() {
 jobs=$(nproc)
 result=0
 start_screen 1024x768
-ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE screen800 "$@" || result=1
+ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE 'screen800|screen1920' "$@" || result=1
 stop_screen
 start_screen 800x600
 ctest --test-dir "$build" --output-on-failure -j"$jobs" -L screen800 "$@" || result=1
+stop_screen
+start_screen 1920x1440
+ctest --test-dir "$build" --output-on-failure -j"$jobs" -L screen1920 "$@" || result=1
 exit "$result"

@@ -1,5 +1,7 @@
 // The display's mode on Win32: ChangeDisplaySettingsA for a temporary fullscreen mode, and the mouse cursor.
+#include "platform/win32/display_scale.h"
 #include "platform/win32/window_internal.h"
+#include "platform/win32/wine_notes.h"
 #include "platform/window_system.h"
 
 int SwitchDisplayMode(int width, int height, int bitsPerPixel) {
@@ -9,10 +11,16 @@ int SwitchDisplayMode(int width, int height, int bitsPerPixel) {
   mode.dmBitsPerPel = DWORD(bitsPerPixel);
   mode.dmPelsWidth = DWORD(width);
   mode.dmPelsHeight = DWORD(height);
-  return ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL ? 1 : 0;
+  const bool switched = ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL;
+  NoteDisplayModeSwitched(switched);
+  NoteScreenModeSwitch(width, height, bitsPerPixel, switched ? 1 : 0);
+  return switched ? 1 : 0;
 }
 
-void RestoreDisplayMode() { ChangeDisplaySettingsA(nullptr, 0); }
+void RestoreDisplayMode() {
+  ChangeDisplaySettingsA(nullptr, 0);
+  NoteDisplayModeSwitched(false);
+}
 
 void ShowMouseCursor(int show) { ShowCursor(show ? TRUE : FALSE); }
 

@@ -72,11 +72,15 @@ int MakeGLContextCurrent(PlatformWindow* surface, GLContextHandle context) {
 }
 
 void DeleteGLContext(GLContextHandle context) {
-  if (context != nullptr) wglDeleteContext(static_cast<HGLRC>(context));
+  if (context == nullptr) return;
+  ForgetFrameScaling(static_cast<HGLRC>(context));
+  wglDeleteContext(static_cast<HGLRC>(context));
 }
 
 void SwapSurfaceBuffers(PlatformWindow* surface) {
-  if (GetWindowSurface(surface) != nullptr) SwapBuffers(SurfaceContext(surface));
+  if (GetWindowSurface(surface) == nullptr) return;
+  ScaleFrameToWindow(WindowHandle(surface));
+  SwapBuffers(SurfaceContext(surface));
 }
 
 // OpenGL32 is loaded with the program itself, and its driver with the first context: there is nothing to load

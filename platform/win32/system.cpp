@@ -12,11 +12,14 @@
 namespace {
 
 volatile LONG requestedTermination = 0;
+DWORD watchingThread = 0;  // the thread that polls for the request
 
 // Runs on a thread the system starts for the request. The numbers are the C runtime's for the same requests.
 BOOL WINAPI NoteTerminationRequest(DWORD kind) {
   const LONG number = kind == CTRL_C_EVENT ? SIGINT : kind == CTRL_BREAK_EVENT ? SIGBREAK : SIGTERM;
   InterlockedCompareExchange(&requestedTermination, number, 0);
+  // A main thread waiting for its next message (the launcher's, a minimised window's) looks at the request now.
+  if (watchingThread != 0) PostThreadMessageA(watchingThread, WM_NULL, 0, 0);
   // The system ends the process as soon as this returns from a console's close, a log-off or a shut-down:
   // waiting here lets the main thread end the program its own way first (its exit ends this thread too).
   if (kind == CTRL_CLOSE_EVENT || kind == CTRL_LOGOFF_EVENT || kind == CTRL_SHUTDOWN_EVENT) Sleep(INFINITE);
@@ -25,7 +28,10 @@ BOOL WINAPI NoteTerminationRequest(DWORD kind) {
 
 }  // namespace
 
-void CatchTerminationRequests() { SetConsoleCtrlHandler(NoteTerminationRequest, TRUE); }
+void CatchTerminationRequests() {
+  watchingThread = GetCurrentThreadId();
+  SetConsoleCtrlHandler(NoteTerminationRequest, TRUE);
+}
 
 int TerminationRequested() { return int(requestedTermination); }
 

@@ -11,6 +11,9 @@ inline PlatformWindow* PlatformWindowOf(HWND handle) { return reinterpret_cast<P
 // The program's module: every class, icon and resource belongs to it.
 inline HINSTANCE ProgramInstance() { return GetModuleHandleA(nullptr); }
 
+// The DPI the program's window is drawn at (display_scale.h); 96 for any other window.
+int WindowDpi(HWND window);
+
 // The class a window of the program was made from, as the program registered it; null for any other window.
 const WindowClass* ProgramClassOf(HWND window);
 
@@ -27,6 +30,12 @@ void UnregisterEmbeddedFonts();
 
 // A function of WGL_EXT_swap_control for the current context; null where the driver does not list the extension.
 void* SwapControlFunction(const char* name);
+
+// Before a swap: the frame the program drew in its own pixels, at the bottom left of a window drawn at a higher
+// DPI, scaled up to fill the window (gl_upscale.cpp). Nothing at 96 DPI.
+void ScaleFrameToWindow(HWND window);
+// A context is about to be deleted: what the scaling keeps in it goes with it.
+void ForgetFrameScaling(HGLRC context);
 
 struct PlatformFont;
 // The GDI font behind an open font, for selecting it into a device context.

@@ -8,6 +8,7 @@
 
 #include "platform/fonts.h"
 #include "platform/system.h"
+#include "platform/win32/display_scale.h"
 #include "platform/win32/window_internal.h"
 
 namespace {
@@ -22,6 +23,7 @@ std::vector<ProgramClass> classes;
 // are erased to white.
 const HBRUSH openGlBackground = reinterpret_cast<HBRUSH>(COLOR_INACTIVEBORDER + 1);
 constexpr int procSlot = 0;  // the window's extra bytes hold the program's procedure for it
+constexpr int dpiSlot = sizeof(LONG_PTR);  // and the DPI it is drawn at
 
 ProgramClass* FindClass(const char* name) {
   if (name == nullptr) return nullptr;
@@ -44,19 +46,39 @@ bool IsProgramMessage(UINT message) {
   }
 }
 
+int StoredDpi(HWND window) {
+  const LONG_PTR dpi = GetWindowLongPtrA(window, dpiSlot);
+  return dpi > 0 ? int(dpi) : programDpi;
+}
+
+// A message's sizes and points in the program's pixels, for a window drawn at that DPI.
+LPARAM InProgramPixels(UINT message, LPARAM lParam, int dpi) {
+  if (dpi == programDpi) return lParam;
+  if (message == WM_SIZE)
+    return MAKELPARAM(ToProgramPixels(LOWORD(lParam), dpi), ToProgramPixels(HIWORD(lParam), dpi));
+  if (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP)
+    return MAKELPARAM(ToProgramPoint(short(LOWORD(lParam)), dpi), ToProgramPoint(short(HIWORD(lParam)), dpi));
+  return lParam;
+}
+
 // The one procedure of every class the program registers. The program's procedure sees WM_CREATE with the
-// creation parameter itself, as the contract has it, not the CREATESTRUCT that carries it.
+// creation parameter itself, as the contract has it, not the CREATESTRUCT that carries it, and sizes and points
+// in its own pixels.
 LRESULT CALLBACK ProgramWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     // The first message that names the window's class: the class's procedure is the window's from here on.
-    if (const WindowClass* windowClass = ProgramClassOf(window))
+    if (const WindowClass* windowClass = ProgramClassOf(window)) {
       SetWindowLongPtrA(window, procSlot, reinterpret_cast<LONG_PTR>(windowClass->proc));
+      SetWindowLongPtrA(window, dpiSlot, DpiForNewWindow());
+    }
     return DefWindowProcA(window, message, wParam, lParam);
   }
   auto proc = reinterpret_cast<WindowProc>(GetWindowLongPtrA(window, procSlot));
   if (proc == nullptr || !IsProgramMessage(message)) return DefWindowProcA(window, message, wParam, lParam);
   if (message == WM_CREATE)
     lParam = reinterpret_cast<LPARAM>(reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams);
+  else
+    lParam = InProgramPixels(message, lParam, StoredDpi(window));
   return proc(PlatformWindowOf(window), message, wParam, lParam);
 }
 
@@ -89,6 +111,10 @@ BOOL CALLBACK DestroyProgramWindow(HWND window, LPARAM) {
 
 }  // namespace
 
+int WindowDpi(HWND window) {
+  return ProgramClassOf(window) != nullptr ? StoredDpi(window) : programDpi;
+}
+
 const WindowClass* ProgramClassOf(HWND window) {
   char name[256];
   if (window == nullptr || GetClassNameA(window, name, sizeof name) == 0) return nullptr;
@@ -99,6 +125,7 @@ const WindowClass* ProgramClassOf(HWND window) {
 int StartWindowSystem() {
   // A console's close, a log-off or a shut-down reaches the windows as the end of the session.
   CatchTerminationRequests();
+  ReadSystemDpi();
   RegisterEmbeddedFonts();
   return 1;
 }
@@ -120,7 +147,7 @@ int RegisterWindowClass(const WindowClass* windowClass) {
   // settings with it.
   record.style = CS_OWNDC | (windowClass->openGl ? CS_HREDRAW | CS_VREDRAW : 0);
   record.lpfnWndProc = ProgramWindowProc;
-  record.cbWndExtra = sizeof(LONG_PTR);
+  record.cbWndExtra = 2 * sizeof(LONG_PTR);
   record.hInstance = ProgramInstance();
   if (windowClass->iconNumber != 0) record.hIcon = LoadIconA(ProgramInstance(), MAKEINTRESOURCEA(windowClass->iconNumber));
   record.hCursor = LoadCursorA(nullptr, IDC_ARROW);
@@ -143,9 +170,12 @@ int UnregisterWindowClass(const char* name) {
 
 PlatformWindow* CreatePlatformWindow(const WindowCreation* creation) {
   if (FindClass(creation->className) == nullptr) return nullptr;
+  const int dpi = DpiForNewWindow();
+  const SIZE outer =
+      OuterSizeOnScreen(creation->width, creation->height, creation->style, creation->extendedStyle, dpi);
   HWND window = CreateWindowExA(creation->extendedStyle, creation->className, creation->title, creation->style,
-                                creation->x, creation->y, creation->width, creation->height, nullptr, nullptr,
-                                ProgramInstance(), creation->createParam);
+                                ToScreenPixels(creation->x, dpi), ToScreenPixels(creation->y, dpi), outer.cx, outer.cy,
+                                nullptr, nullptr, ProgramInstance(), creation->createParam);
   return PlatformWindowOf(window);
 }
 
@@ -169,7 +199,13 @@ void* GetWindowUserValue(PlatformWindow* window) {
 
 void AdjustWindowRectForStyle(int* left, int* top, int* right, int* bottom, uint32_t style) {
   RECT rect{*left, *top, *right, *bottom};
-  AdjustWindowRectEx(&rect, style, FALSE, 0);
+  if (DpiForNewWindow() == programDpi) {
+    AdjustWindowRectEx(&rect, style, FALSE, 0);
+  } else {
+    // The frame the window would have at 100 %: the window is scaled as a whole when it is made.
+    const RECT frame = ProgramFrame(style, 0);
+    rect = RECT{rect.left + frame.left, rect.top + frame.top, rect.right + frame.right, rect.bottom + frame.bottom};
+  }
   *left = rect.left;
   *top = rect.top;
   *right = rect.right;
@@ -177,8 +213,9 @@ void AdjustWindowRectForStyle(int* left, int* top, int* right, int* bottom, uint
 }
 
 void ReadScreenSize(int* width, int* height) {
-  *width = GetSystemMetrics(SM_CXSCREEN);
-  *height = GetSystemMetrics(SM_CYSCREEN);
+  const int dpi = DpiForNewWindow();
+  *width = ToProgramPixels(GetSystemMetrics(SM_CXSCREEN), dpi);
+  *height = ToProgramPixels(GetSystemMetrics(SM_CYSCREEN), dpi);
 }
 
 void ReadWindowPlacement(PlatformWindow* window, int* x, int* y, int* clientWidth, int* clientHeight) {
@@ -186,10 +223,11 @@ void ReadWindowPlacement(PlatformWindow* window, int* x, int* y, int* clientWidt
   ClientToScreen(WindowHandle(window), &origin);
   RECT client{};
   GetClientRect(WindowHandle(window), &client);
-  *x = origin.x;
-  *y = origin.y;
-  *clientWidth = client.right - client.left;
-  *clientHeight = client.bottom - client.top;
+  const int dpi = WindowDpi(WindowHandle(window));
+  *x = ToProgramPoint(origin.x, dpi);
+  *y = ToProgramPoint(origin.y, dpi);
+  *clientWidth = ToProgramPixels(client.right - client.left, dpi);
+  *clientHeight = ToProgramPixels(client.bottom - client.top, dpi);
 }
 
 uint32_t GetWindowStyle(PlatformWindow* window) {
@@ -202,7 +240,8 @@ void SetWindowStyle(PlatformWindow* window, uint32_t style) {
 
 int SetWindowRegion(PlatformWindow* window, int left, int top, int right, int bottom) {
   if (!IsPlatformWindow(window)) return 0;
-  HRGN region = CreateRectRgn(left, top, right, bottom);
+  const RECT shown = ToScreenRect(RECT{left, top, right, bottom}, WindowDpi(WindowHandle(window)));
+  HRGN region = CreateRectRgn(shown.left, shown.top, shown.right, shown.bottom);
   if (region == nullptr) return 0;
   // The system owns the region from here on, and deletes it with the window.
   if (SetWindowRgn(WindowHandle(window), region, TRUE) == 0) {
@@ -214,7 +253,10 @@ int SetWindowRegion(PlatformWindow* window, int left, int top, int right, int bo
 
 void ResizePlatformWindow(PlatformWindow* window, int width, int height) {
   if (!IsPlatformWindow(window) || width <= 0 || height <= 0) return;
-  SetWindowPos(WindowHandle(window), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+  HWND handle = WindowHandle(window);
+  const SIZE outer = OuterSizeOnScreen(width, height, DWORD(GetWindowLongA(handle, GWL_STYLE)),
+                                       DWORD(GetWindowLongA(handle, GWL_EXSTYLE)), WindowDpi(handle));
+  SetWindowPos(handle, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER);
 }
 
 // The display window refuses the screen saver itself (its procedure answers SC_SCREENSAVE), so it is refused

@@ -21,4 +21,6 @@ done
 grep -q 'Double-click wintergreet.exe' "$work/README-Windows.txt" || fail "README-Windows.txt says nothing of running it"
 grep -q 'wintergreet-card.exe greeting.txt -o' "$work/README-Windows.txt" ||
   fail "README-Windows.txt says nothing of a card"
+title=$(sed -n '1s/\r$//p' "$work/README-Windows.txt") rule=$(sed -n '2s/\r$//p' "$work/README-Windows.txt")
+[[ $rule =~ ^=+$ && ${#rule} == "${#title}" ]] || fail "README-Windows.txt's title \"$title\" is underlined by \"$rule\""
 echo "PASS: the zip holds $listed; its wintergreet.exe is the built one"

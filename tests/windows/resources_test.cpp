@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -176,16 +177,31 @@ TEST(WindowsResources, TheFontsRegisterPrivatelyFromTheirBytes) {
   }
 }
 
-TEST(WindowsResources, TheManifestNamesTheSupportedWindowsAndDpiAwareness) {
+TEST(WindowsResources, TheManifestNamesTheSupportedWindowsAndAwarenessOfTheSystemsDpi) {
   const Bytes bytes = LockedResource(MAKEINTRESOURCEA(firstManifest), MAKEINTRESOURCEA(manifestType));
   const std::string manifest(bytes.begin(), bytes.end());
   EXPECT_NE(manifest.find("<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>"), std::string::npos);
-  EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor</dpiAwareness>"), std::string::npos);
+  EXPECT_NE(manifest.find(">system</dpiAwareness>"), std::string::npos);
+  EXPECT_NE(manifest.find(">true</dpiAware>"), std::string::npos);
   EXPECT_NE(manifest.find("version=\"" WG_VERSION ".0\""), std::string::npos);
 }
 
+// What the manifest does to a process it starts (this test program carries it too): the common controls that
+// draw its message boxes are version 6, which the system keeps side by side with the old ones (WinSxS).
+TEST(WindowsResources, TheManifestGivesTheProcessCommonControls6) {
+  HMODULE controls = LoadLibraryA("comctl32.dll");
+  ASSERT_NE(controls, nullptr);
+  char path[MAX_PATH] = {};
+  ASSERT_GT(GetModuleFileNameA(controls, path, sizeof path), 0u);
+  FreeLibrary(controls);
+  std::string lower(path);
+  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+  EXPECT_NE(lower.find("\\winsxs\\"), std::string::npos) << path;
+  EXPECT_NE(lower.find("microsoft.windows.common-controls_6595b64144ccf1df_6."), std::string::npos) << path;
+}
+
 // The version information Explorer shows in the file's properties.
-TEST(WindowsResources, TheVersionInformationNamesProductVersionCopyrightAndLicences) {
+TEST(WindowsResources, TheVersionInformationNamesProductMakersVersionCopyrightAndLicences) {
   char path[MAX_PATH];
   ASSERT_GT(GetModuleFileNameA(nullptr, path, sizeof path), 0u);
   DWORD ignored = 0;
@@ -202,6 +218,7 @@ TEST(WindowsResources, TheVersionInformationNamesProductVersionCopyrightAndLicen
                : std::string();
   };
   EXPECT_EQ(text("ProductName"), "Wintergreet");
+  EXPECT_EQ(text("CompanyName"), "The Wintergreet developers");
   EXPECT_EQ(text("ProductVersion"), WG_VERSION);
   EXPECT_EQ(text("LegalCopyright"), WG_COPYRIGHT);
   EXPECT_NE(text("Comments").find("MIT licence"), std::string::npos);

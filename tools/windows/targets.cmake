@@ -43,6 +43,10 @@ endif()
 # OFL-1.1.txt.
 set(wg_readme_windows ${CMAKE_BINARY_DIR}/README-Windows.txt)
 set(WG_VERSION ${PROJECT_VERSION})
+# The title's underline is exactly as long as the title, whatever the version's length.
+set(WG_README_TITLE "Wintergreet ${PROJECT_VERSION} for Windows")
+string(LENGTH "${WG_README_TITLE}" title_length)
+string(REPEAT "=" ${title_length} WG_README_TITLE_RULE)
 configure_file(${WG_SOURCE_DIR}/resources/windows/README-Windows.txt.in ${wg_readme_windows} @ONLY)
 set(wg_zip ${CMAKE_BINARY_DIR}/wintergreet-windows.zip)
 add_custom_command(

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Run with fullscreen chosen on a screen whose one mode is 1024x768: the switch to 800x600 is refused, the user is
-# told so and the scene runs in a framed window of 800x600 outside; with no sound device the music says so too.
+# told so (and, on standard error, what would let Wine switch) and the scene runs in a framed window of 800x600
+# outside; with no sound device the music says so too.
 # Escape ends the program with code 0.
 source "$(dirname "$0")/lib.sh"
 
@@ -12,6 +13,8 @@ box=$(wait_for_window Error 30)
 sleep 1
 [[ -n "$(window_id Error)" ]] || fail "the \"Mode Switch Failed\" box closed by itself"
 [[ $(boxes_shown) == 'Mode Switch Failed.\nRunning In Windowed Mode.' ]] || fail "boxes shown: $(boxes_shown)"
+# Under Wine the user also learns, on standard error, what would let Wine switch.
+grep -q 'Wine could not switch the screen to 800x600x32' "$work_dir/app.out" || fail "no word on what Wine needs"
 xdotool key --window "$box" Return 2> /dev/null
 display=$(wait_for_window ".: Merry Christmas and Happy New Year from Tovik :." 30)
 geometry=$(window_geometry "$display")
