@@ -153,9 +153,10 @@ void Gl1Color3f(GLfloat red, GLfloat green, GLfloat blue) {
   currentColour[3] = 1.0f;
   glColor3f(red, green, blue);
 }
+// Lighting is never on, so a normal changes no pixel; and the emulation mistakes the layout of a glBegin batch
+// that carries normals beside texture coordinates (the panorama's walls came out as a single stray triangle).
 void Gl1Normal3f(GLfloat x, GLfloat y, GLfloat z) {
   if (recording) return Record(Call{Op::normal, 0, {x, y, z}, {}});
-  glNormal3f(x, y, z);
 }
 void Gl1Translated(GLdouble x, GLdouble y, GLdouble z) { Gl1Translatef(GLfloat(x), GLfloat(y), GLfloat(z)); }
 void Gl1Translatef(GLfloat x, GLfloat y, GLfloat z) {

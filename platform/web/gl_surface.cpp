@@ -5,6 +5,7 @@
 
 #include <emscripten.h>
 
+#include <cstring>
 #include <vector>
 
 #include "platform/clock.h"
@@ -36,9 +37,11 @@ void HandOverTestFrame(PlatformWindow* surface) {
   if (!TestFrameWanted(double(frame))) return;
   int width = 0, height = 0;
   ReadClientSize(surface, &width, &height);
+  // WebGL reads RGBA only; the tests compare RGB, as the recorder writes it.
+  std::vector<unsigned char> rgba(size_t(width) * size_t(height) * 4);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   std::vector<unsigned char> rgb(size_t(width) * size_t(height) * 3);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+  for (size_t i = 0; i < size_t(width) * size_t(height); ++i) std::memcpy(&rgb[i * 3], &rgba[i * 4], 3);
   HandTestFrame(double(frame), rgb.data(), width, height);
 }
 

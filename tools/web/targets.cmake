@@ -85,3 +85,16 @@ add_custom_command(
   COMMENT "Packing wintergreet.html"
   VERBATIM)
 add_custom_target(wintergreet_page ALL DEPENDS ${wg_page})
+
+# The page's tests, in real browsers (tools/test-web.sh runs them with the references, a display and a sound server).
+enable_testing()
+foreach(run "chromium;file" "firefox;file" "chromium;http")
+  list(GET run 0 browser)
+  list(GET run 1 scheme)
+  set(scheme_option)
+  if(scheme STREQUAL "http")
+    set(scheme_option --http)
+  endif()
+  add_test(NAME web_${browser}_${scheme}
+           COMMAND node ${WG_SOURCE_DIR}/tests/web/drive.mjs --browser ${browser} --page ${wg_page} ${scheme_option})
+endforeach()

@@ -1,0 +1,258 @@
+// Drives the web edition in a real browser as a person would (pointer, keys) and checks what it shows and plays:
+// the launcher's pixels against its skin, Run -> the scene centred, chosen frames against the Linux build's
+// recording of the same frames, F, the samples handed to Web Audio against libxmp's native render, Escape back to
+// the launcher, Exit's goodbye, no console error, and no request leaving the file.
+//   node drive.mjs --browser chromium|firefox --page wintergreet.html [--reference DIR] [--http]
+// DIR (default: $WG_WEB_REFERENCE) holds what tools/test-web.sh made with the Linux build: frame-N.rgb (800x600 RGB, top row first), the skin
+// as skin.rgb (300x154), and music.s16 (the native render's first seconds, stereo 16-bit little-endian).
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, arg, i, all) => {
+  if (arg.startsWith('--')) pairs.push([arg.slice(2), all[i + 1] && !all[i + 1].startsWith('--') ? all[i + 1] : true]);
+  return pairs;
+}, []));
+const browserName = args.browser;
+const reference = args.reference || process.env.WG_WEB_REFERENCE;
+if (!reference || !fs.existsSync(path.join(reference, 'skin.rgb'))) {
+  console.error('drive.mjs: no reference folder (--reference DIR from tools/test-web.sh)');
+  process.exit(1);
+}
+
+// The frames the test clock hands over, and how they must match the recording. The frame at 2 s is still black;
+// F is pressed once frame 200 is in, so 260 and 300 are compared with a recording that shows the counter.
+const blackFrame = 120;
+const plainFrame = 200;
+const overlayFrames = [260, 300];
+const startTick = 123456;
+const testDate = [2026, 12, 20];
+// Software rasterisers differ in the last bit of an interpolated texel and in which pixel an edge covers: a frame
+// passes when no more than 1 % of its pixels differ by more than 24 in any channel, and the mean difference over
+// all channels is under 1.5 levels. A misplaced, missing or wrongly coloured element moves either far more.
+const farDifference = 24;
+const mostFarPixels = 0.01;
+const mostMeanDifference = 1.5;
+const audioFrames = 2 * 44100;  // the first two seconds of the music
+
+const failures = [];
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${browserName}: ${what}`);
+  if (!ok) failures.push(what);
+}
+
+// The page copied alone into an empty folder: nothing beside it to fetch.
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'wintergreet-web-'));
+const pageFile = path.join(folder, 'wintergreet.html');
+fs.copyFileSync(args.page, pageFile);
+let server = null;
+let pageUrl = 'file://' + pageFile;
+if (args.http) {
+  server = http.createServer((request, response) => {
+    if (request.url !== '/wintergreet.html') { response.writeHead(404); response.end(); return; }
+    response.writeHead(200, {'Content-Type': 'text/html'});
+    fs.createReadStream(pageFile).pipe(response);
+  });
+  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+  pageUrl = `http://127.0.0.1:${server.address().port}/wintergreet.html`;
+}
+
+const launchOptions = browserName === 'firefox'
+  ? {browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+     extraPrefsFirefox: {'media.autoplay.default': 0}}
+  : {executablePath: '/usr/bin/chromium', headless: true,
+     args: ['--no-sandbox', '--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader']};
+const browser = await puppeteer.launch(launchOptions);
+const page = await browser.newPage();
+await page.setViewport({width: 1024, height: 768});
+
+const consoleErrors = [];
+page.on('console', message => { if (message.type() === 'error') consoleErrors.push(message.text()); });
+page.on('pageerror', error => consoleErrors.push(String(error)));
+const requests = [];
+page.on('request', request => requests.push(request.url()));
+
+// The tests' hooks, in place before the page's own script runs: the test clock and the data handed over.
+await page.evaluateOnNewDocument((startTick, date, frames, audioFrames) => {
+  window.testResults = {frames: {}, audio: [], audioFrames: 0, boxes: []};
+  window.wintergreetTest = {
+    testClock: {startTick, date, frames},
+    onTestFrame: (frame, rgb, width, height) => {
+      // glReadPixels gives rows bottom first: turned top first, as a picture file has them.
+      const rows = new Uint8Array(rgb.length), stride = width * 3;
+      for (let y = 0; y < height; ++y) rows.set(rgb.subarray((height - 1 - y) * stride, (height - y) * stride), y * stride);
+      window.testResults.frames[frame] = rows;
+    },
+    onAudioChunk: samples => {
+      if (window.testResults.audioFrames >= audioFrames) return;
+      window.testResults.audio.push(Array.from(samples));
+      window.testResults.audioFrames += samples.length / 2;
+    },
+    onWarningBox: (caption, text) => window.testResults.boxes.push(caption + ': ' + text),
+  };
+}, startTick, testDate, [blackFrame, plainFrame, ...overlayFrames], audioFrames);
+
+const launcherSelector = 'canvas.wg-window:not(.wg-scene)';
+const nextFrames = () => page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
+async function pressKey(code) {
+  // Held over two animation frames, as a person's press is: the scene reads its key table once a frame.
+  await page.keyboard.down(code);
+  await nextFrames();
+  await page.keyboard.up(code);
+}
+async function canvasPixels(selector) {
+  // The launcher's canvas as the page shows it.
+  return page.$eval(selector, canvas => Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data));
+}
+async function boxOf(selector) {
+  return page.$eval(selector, element => { const b = element.getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; });
+}
+
+function compareLauncher(rgba, skin) {
+  // Outside the label boxes the launcher is its skin, pixel for pixel; inside them the labels are drawn in grey or red.
+  const labels = [[110, 2, 200, 18], [110, 33, 200, 49], [110, 65, 200, 81], [113, 85, 200, 101], [67, 120, 100, 136],
+                  [209, 120, 240, 136]];
+  let outsideDiffer = 0, red = 0;
+  for (let y = 0; y < 154; ++y)
+    for (let x = 0; x < 300; ++x) {
+      const inLabel = labels.some(([l, t, r, b]) => x >= l && x < r && y >= t && y < b);
+      const i = (y * 300 + x) * 4, j = (y * 300 + x) * 3;
+      const same = rgba[i] === skin[j] && rgba[i + 1] === skin[j + 1] && rgba[i + 2] === skin[j + 2];
+      if (!inLabel && !same) ++outsideDiffer;
+      if (inLabel && rgba[i] > 200 && rgba[i + 1] < 60 && rgba[i + 2] < 60) ++red;
+    }
+  return {outsideDiffer, red};
+}
+function redIn(rgba, [l, t, r, b]) {
+  let red = 0;
+  for (let y = t; y < b; ++y)
+    for (let x = l; x < r; ++x) {
+      const i = (y * 300 + x) * 4;
+      if (rgba[i] > 200 && rgba[i + 1] < 60 && rgba[i + 2] < 60) ++red;
+    }
+  return red;
+}
+
+function compareFrame(web, native) {
+  let far = 0, sum = 0;
+  for (let p = 0; p < 800 * 600; ++p) {
+    let worst = 0;
+    for (let c = 0; c < 3; ++c) {
+      const d = Math.abs(web[p * 3 + c] - native[p * 3 + c]);
+      sum += d;
+      if (d > worst) worst = d;
+    }
+    if (worst > farDifference) ++far;
+  }
+  return {farShare: far / (800 * 600), mean: sum / (800 * 600 * 3)};
+}
+
+try {
+  const loadStart = Date.now();
+  await page.goto(pageUrl);
+  await page.waitForSelector(launcherSelector, {visible: true, timeout: 30000});
+  await page.waitForFunction(sel => {
+    const c = document.querySelector(sel);
+    return c && c.getContext('2d').getImageData(150, 77, 1, 1).data[3] === 255;
+  }, {timeout: 30000}, launcherSelector);
+  console.log(`info ${browserName}: page load -> launcher shown in ${Date.now() - loadStart} ms`);
+
+  // The launcher: centred, its skin exact, the fullscreen choice red at first.
+  const skin = fs.readFileSync(path.join(reference, 'skin.rgb'));
+  check(JSON.stringify(await boxOf(launcherSelector)) === JSON.stringify([362, 307, 300, 154]),
+        'the launcher is 300x154, centred in a 1024x768 page');
+  let launcher = await canvasPixels(launcherSelector);
+  const firstLook = compareLauncher(launcher, skin);
+  check(firstLook.outsideDiffer === 0, `outside its labels the launcher is its skin (${firstLook.outsideDiffer} pixels differ)`);
+  check(redIn(launcher, [110, 65, 200, 81]) > 20 && redIn(launcher, [113, 85, 200, 101]) === 0,
+        '"800x600x32" is red, "Windowed" grey');
+
+  // Windowed, then Run, as a person clicks them. A press repaints nothing by itself: the label shows the choice at
+  // the next move over the options, as on the desktop.
+  const waitForRed = area => page.waitForFunction((sel, [l, t, r, b]) => {
+    const d = document.querySelector(sel).getContext('2d').getImageData(l, t, r - l, b - t).data;
+    for (let i = 0; i < d.length; i += 4) if (d[i] > 200 && d[i + 1] < 60) return true;
+    return false;
+  }, {timeout: 10000, polling: 50}, launcherSelector, area).catch(() => {});
+  await page.mouse.move(362 + 150, 307 + 92);
+  await page.mouse.click(362 + 150, 307 + 92);
+  await page.mouse.move(362 + 152, 307 + 93);
+  await waitForRed([113, 85, 200, 101]);
+  launcher = await canvasPixels(launcherSelector);
+  check(redIn(launcher, [113, 85, 200, 101]) > 20 && redIn(launcher, [110, 65, 200, 81]) === 0,
+        'after a click on it "Windowed" is red, "800x600x32" grey');
+  await page.mouse.move(362 + 80, 307 + 128);
+  await waitForRed([67, 120, 100, 136]);
+  launcher = await canvasPixels(launcherSelector);
+  fs.writeFileSync(path.join(reference, `${browserName}-launcher.rgba`), Buffer.from(launcher));
+  check(redIn(launcher, [67, 120, 100, 136]) > 10 && redIn(launcher, [209, 120, 240, 136]) === 0,
+        '"Run" is red under the pointer, "Exit" grey');
+  await page.mouse.click(362 + 80, 307 + 128);
+  await page.waitForSelector('canvas.wg-scene', {visible: true, timeout: 30000});
+  check(await page.$(launcherSelector) === null, 'Run closes the launcher');
+  check(JSON.stringify(await boxOf('canvas.wg-scene')) === JSON.stringify([112, 84, 800, 600]),
+        'the scene is 800x600, centred in the page');
+
+  // The frames at their numbers, the F key between them.
+  const frame = async n => {
+    await page.waitForFunction(n => window.testResults.frames[n] !== undefined, {timeout: 120000, polling: 100}, n);
+    const rgb = Buffer.from(await page.evaluate(n => Array.from(window.testResults.frames[n]), n));
+    // Kept beside the references, to be looked at when a comparison fails.
+    fs.writeFileSync(path.join(reference, `${browserName}-frame-${n}.rgb`), rgb);
+    return rgb;
+  };
+  const black = await frame(blackFrame);
+  check(black.every(v => v === 0), `frame ${blackFrame} (2 s) is black`);
+  const comparisons = [];
+  const plain = compareFrame(await frame(plainFrame), fs.readFileSync(path.join(reference, `frame-${plainFrame}.rgb`)));
+  comparisons.push([plainFrame, plain]);
+  await pressKey('KeyF');
+  for (const n of overlayFrames)
+    comparisons.push([n, compareFrame(await frame(n), fs.readFileSync(path.join(reference, `frame-${n}.rgb`)))]);
+  for (const [n, result] of comparisons)
+    check(result.farShare <= mostFarPixels && result.mean < mostMeanDifference,
+          `frame ${n}${n === plainFrame ? '' : ' (F pressed: the counter shows)'} matches the Linux recording: ` +
+          `${(result.farShare * 100).toFixed(3)} % of pixels differ by more than ${farDifference}, ` +
+          `mean difference ${result.mean.toFixed(3)}`);
+
+  // The music: the samples handed to Web Audio are the native render's, from the first on.
+  await page.waitForFunction(n => window.testResults.audioFrames >= n, {timeout: 60000, polling: 200}, audioFrames);
+  const played = Int16Array.from((await page.evaluate(() => window.testResults.audio)).flat()).subarray(0, audioFrames * 2);
+  const native = new Int16Array(new Uint8Array(fs.readFileSync(path.join(reference, 'music.s16'))).buffer).subarray(0, audioFrames * 2);
+  let firstDifference = -1;
+  for (let i = 0; i < native.length; ++i) if (played[i] !== native[i]) { firstDifference = i; break; }
+  check(native.length === audioFrames * 2 && firstDifference === -1,
+        `the first 2 s handed to Web Audio equal libxmp's native render` +
+        (firstDifference >= 0 ? ` (first difference at sample ${firstDifference})` : ''));
+
+  // Escape ends the demo: the launcher comes back, ready to run again.
+  await pressKey('Escape');
+  await page.waitForSelector(launcherSelector, {visible: true, timeout: 30000});
+  check(await page.$('canvas.wg-scene') === null, 'Escape closes the scene and shows the launcher again');
+
+  // Exit: a goodbye in place of the launcher.
+  await page.waitForFunction(sel => {
+    const c = document.querySelector(sel);
+    return c && c.getContext('2d').getImageData(150, 77, 1, 1).data[3] === 255;
+  }, {timeout: 30000}, launcherSelector);
+  await page.mouse.move(362 + 220, 307 + 128);
+  await page.mouse.click(362 + 220, 307 + 128);
+  await page.waitForSelector('#goodbye', {visible: true, timeout: 30000});
+  check(await page.$('canvas') === null, 'Exit leaves the goodbye and no canvas');
+
+  const boxes = await page.evaluate(() => window.testResults.boxes);
+  check(boxes.length === 0, `no warning box (${boxes.join('; ')})`);
+  check(consoleErrors.length === 0, `no console error (${consoleErrors.join(' | ')})`);
+  const outside = requests.filter(url => !url.startsWith(pageUrl) && !url.startsWith('data:') && !url.startsWith('blob:'));
+  check(outside.length === 0, `no request leaves the file (${outside.join(', ')})`);
+} catch (error) {
+  check(false, `the run went through: ${error.message}`);
+  if (consoleErrors.length) console.log(`console: ${consoleErrors.join(' | ')}`);
+} finally {
+  await browser.close();
+  if (server) server.close();
+  fs.rmSync(folder, {recursive: true, force: true});
+}
+process.exit(failures.length ? 1 : 0);
