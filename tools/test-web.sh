@@ -22,18 +22,16 @@ capture=$linux_build/wintergreet-capture
 [[ -x $capture ]] || { echo "test-web: no $capture (build the Linux build first)" >&2; exit 1; }
 rm -rf "$reference"
 mkdir -p "$reference"
-# The seed and date the page's test clock uses (tests/web/drive.mjs); frame 200 without the counter, the later ones
-# with it, as after F.
+# The seed and date the page's test clock uses (tests/web/drive.mjs), with the counter on, as after F.
 record_frame() {
-  local frame=$1 overlay=$2
-  "$capture" --seed 123456 --date 2026-12-20 "$overlay" --frames $((frame + 1)) --png-frame "$frame" \
+  local frame=$1
+  "$capture" --seed 123456 --date 2026-12-20 --fps-overlay --frames $((frame + 1)) --png-frame "$frame" \
     --png-output "$reference/frame-$frame.png" -o "$reference/frames-$frame.mp4" > /dev/null 2> "$reference/capture.log" ||
     { cat "$reference/capture.log" >&2; exit 1; }
   convert "$reference/frame-$frame.png" -depth 8 "rgb:$reference/frame-$frame.rgb"
 }
-record_frame 200 --no-fps-overlay
-record_frame 260 --fps-overlay
-record_frame 300 --fps-overlay
+record_frame 200
+record_frame 300
 convert resources/100-launcher-skin.bmp -depth 8 "rgb:$reference/skin.rgb"
 python3 tests/web/native_render.py resources/music.xm 2 "$reference/music.s16"
 

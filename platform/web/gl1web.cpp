@@ -6,6 +6,7 @@
 
 #include <GL/glu.h>
 
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -53,7 +54,9 @@ void Multiply(const float* m, const float* v, float* out) {  // column-major mat
 
 // Draws the set bits of one bitmap as runs, each one pixel high, filled by a scissored clear in the raster colour.
 void DrawBitmapNow(GLsizei width, GLsizei height, float xorig, float yorig, const GLubyte* bits) {
-  const int left = int(raster.x - xorig + 0.5f), bottom = int(raster.y - yorig + 0.5f);
+  // The bitmap's corner is the pixel the raster position falls in, as Mesa and the original driver place it.
+  constexpr float epsilon = 0.0001f;
+  const int left = int(std::floor(raster.x - xorig + epsilon)), bottom = int(std::floor(raster.y - yorig + epsilon));
   const int rowBytes = (width + 7) / 8;
   GLfloat clearColour[4];
   glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);

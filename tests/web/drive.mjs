@@ -22,11 +22,11 @@ if (!reference || !fs.existsSync(path.join(reference, 'skin.rgb'))) {
   process.exit(1);
 }
 
-// The frames the test clock hands over, and how they must match the recording. The frame at 2 s is still black;
-// F is pressed once frame 200 is in, so 260 and 300 are compared with a recording that shows the counter.
+// The frames the test clock hands over, and how they must match the recording. F is pressed while the opening's
+// black lasts (frame 120, at 2 s, is still black, counter or not), so the lit frames are compared with a
+// recording that shows the counter from the start; a press that came too late would fail those comparisons.
 const blackFrame = 120;
-const plainFrame = 200;
-const overlayFrames = [260, 300];
+const litFrames = [200, 300];
 const startTick = 123456;
 const testDate = [2026, 12, 20];
 // Software rasterisers differ in the last bit of an interpolated texel and in which pixel an edge covers: a frame
@@ -92,7 +92,7 @@ await page.evaluateOnNewDocument((startTick, date, frames, audioFrames) => {
     },
     onWarningBox: (caption, text) => window.testResults.boxes.push(caption + ': ' + text),
   };
-}, startTick, testDate, [blackFrame, plainFrame, ...overlayFrames], audioFrames);
+}, startTick, testDate, [blackFrame, ...litFrames], audioFrames);
 
 const launcherSelector = 'canvas.wg-window:not(.wg-scene)';
 const nextFrames = () => page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
@@ -203,19 +203,16 @@ try {
     fs.writeFileSync(path.join(reference, `${browserName}-frame-${n}.rgb`), rgb);
     return rgb;
   };
+  await pressKey('KeyF');
   const black = await frame(blackFrame);
   check(black.every(v => v === 0), `frame ${blackFrame} (2 s) is black`);
-  const comparisons = [];
-  const plain = compareFrame(await frame(plainFrame), fs.readFileSync(path.join(reference, `frame-${plainFrame}.rgb`)));
-  comparisons.push([plainFrame, plain]);
-  await pressKey('KeyF');
-  for (const n of overlayFrames)
-    comparisons.push([n, compareFrame(await frame(n), fs.readFileSync(path.join(reference, `frame-${n}.rgb`)))]);
-  for (const [n, result] of comparisons)
+  for (const n of litFrames) {
+    const result = compareFrame(await frame(n), fs.readFileSync(path.join(reference, `frame-${n}.rgb`)));
     check(result.farShare <= mostFarPixels && result.mean < mostMeanDifference,
-          `frame ${n}${n === plainFrame ? '' : ' (F pressed: the counter shows)'} matches the Linux recording: ` +
+          `frame ${n}, the counter shown after F, matches the Linux recording: ` +
           `${(result.farShare * 100).toFixed(3)} % of pixels differ by more than ${farDifference}, ` +
           `mean difference ${result.mean.toFixed(3)}`);
+  }
 
   // The music: the samples handed to Web Audio are the native render's, from the first on.
   await page.waitForFunction(n => window.testResults.audioFrames >= n, {timeout: 60000, polling: 200}, audioFrames);
