@@ -29,12 +29,14 @@ const blackFrame = 120;
 const litFrames = [200, 300];
 const startTick = 123456;
 const testDate = [2026, 12, 20];
-// Software rasterisers differ in the last bit of an interpolated texel and in which pixel an edge covers: a frame
-// passes when no more than 1 % of its pixels differ by more than 24 in any channel, and the mean difference over
-// all channels is under 1.5 levels. A misplaced, missing or wrongly coloured element moves either far more.
-const farDifference = 24;
-const mostFarPixels = 0.01;
-const mostMeanDifference = 1.5;
+// The browsers draw with software rasterisers: Firefox with Mesa's llvmpipe, as the recorder does, Chromium with
+// SwiftShader, which rounds interpolated colours and texels differently (up to 7 levels in a channel were seen,
+// mostly 1, on about 15 % of the pixels). A frame passes when at most 0.01 % of its pixels (48) differ by more than
+// 16 in any channel and the mean difference over all channels stays under 0.5 levels; the counter drawn one pixel
+// off already moves 168 pixels past 16, and a missing or misplaced element far more.
+const farDifference = 16;
+const mostFarPixels = 0.0001;
+const mostMeanDifference = 0.5;
 const audioFrames = 2 * 44100;  // the first two seconds of the music
 
 const failures = [];

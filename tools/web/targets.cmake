@@ -72,7 +72,7 @@ target_link_options(wintergreet PRIVATE
   -sLEGACY_GL_EMULATION=1 -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sMODULARIZE=1 -sEXPORT_NAME=Wintergreet
   -sSINGLE_FILE=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0 -sINITIAL_MEMORY=33554432
   "-sASYNCIFY_IMPORTS=['WebPageWaitForInput','WebPageWaitForFrame','WebPageSleep','WebPageShowDialog']"
-  "-sEXPORTED_FUNCTIONS=['_main','_WebAudioRender']" -sEXPORTED_RUNTIME_METHODS=[] --closure=0 --profiling-funcs)
+  "-sEXPORTED_FUNCTIONS=['_main','_WebAudioRender']" -sEXPORTED_RUNTIME_METHODS=[] --closure=0)
 set_target_properties(wintergreet PROPERTIES SUFFIX .js)
 
 # The page: the shell with the program's script put inside it, and the sender in its title.
