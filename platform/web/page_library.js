@@ -10,6 +10,7 @@ mergeInto(LibraryManager.library, {
     sceneShown: 0,   // 1 once this run showed the scene: its end brings the launcher back
     fullscreenWanted: 0,
     listening: false,
+    frameStartedAt: 0,
 
     Queue: function(window, message, wParam, lParam) {
       WebPage.events.push([window, message, wParam, lParam]);
@@ -109,9 +110,11 @@ mergeInto(LibraryManager.library, {
   // no animation frames; a timer stands in, slowly, so that the program still ends when asked.
   WebPageWaitForFrame__deps: ['$WebPage'],
   WebPageWaitForFrame: function() {
+    // The benchmark's hook: the main thread's time from the last frame's start to this swap.
+    if (Module['onFrameWork'] && WebPage.frameStartedAt) Module['onFrameWork'](performance.now() - WebPage.frameStartedAt);
     return Asyncify.handleSleep(function(wakeUp) {
       var done = false;
-      var finish = function() { if (!done) { done = true; wakeUp(); } };
+      var finish = function() { if (!done) { done = true; WebPage.frameStartedAt = performance.now(); wakeUp(); } };
       requestAnimationFrame(finish);
       if (document.hidden) setTimeout(finish, 100);
     });

@@ -78,7 +78,13 @@ page.on('request', request => requests.push(request.url()));
 
 // The tests' hooks, in place before the page's own script runs: the test clock and the data handed over.
 await page.evaluateOnNewDocument((startTick, date, frames, audioFrames) => {
-  window.testResults = {frames: {}, audio: [], audioFrames: 0, boxes: []};
+  // What the page hands over travels to the driver as base64: Firefox's protocol would send arrays number by number.
+  const base64 = bytes => {
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  };
+  window.testResults = {frames: {}, audio: new Int16Array(audioFrames * 2), audioFrames: 0, boxes: [], base64};
   window.wintergreetTest = {
     testClock: {startTick, date, frames},
     onTestFrame: (frame, rgb, width, height) => {
@@ -88,9 +94,10 @@ await page.evaluateOnNewDocument((startTick, date, frames, audioFrames) => {
       window.testResults.frames[frame] = rows;
     },
     onAudioChunk: samples => {
-      if (window.testResults.audioFrames >= audioFrames) return;
-      window.testResults.audio.push(Array.from(samples));
-      window.testResults.audioFrames += samples.length / 2;
+      const results = window.testResults, room = audioFrames * 2 - results.audioFrames * 2;
+      if (room <= 0) return;
+      results.audio.set(samples.subarray(0, Math.min(room, samples.length)), results.audioFrames * 2);
+      results.audioFrames += Math.min(room, samples.length) / 2;
     },
     onWarningBox: (caption, text) => window.testResults.boxes.push(caption + ': ' + text),
   };
@@ -106,7 +113,9 @@ async function pressKey(code) {
 }
 async function canvasPixels(selector) {
   // The launcher's canvas as the page shows it.
-  return page.$eval(selector, canvas => Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data));
+  const data = await page.$eval(selector, canvas => window.testResults.base64(
+    new Uint8Array(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data.buffer)));
+  return Buffer.from(data, 'base64');
 }
 async function boxOf(selector) {
   return page.$eval(selector, element => { const b = element.getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; });
@@ -200,7 +209,7 @@ try {
   // The frames at their numbers, the F key between them.
   const frame = async n => {
     await page.waitForFunction(n => window.testResults.frames[n] !== undefined, {timeout: 120000, polling: 100}, n);
-    const rgb = Buffer.from(await page.evaluate(n => Array.from(window.testResults.frames[n]), n));
+    const rgb = Buffer.from(await page.evaluate(n => window.testResults.base64(window.testResults.frames[n]), n), 'base64');
     // Kept beside the references, to be looked at when a comparison fails.
     fs.writeFileSync(path.join(reference, `${browserName}-frame-${n}.rgb`), rgb);
     return rgb;
@@ -218,7 +227,8 @@ try {
 
   // The music: the samples handed to Web Audio are the native render's, from the first on.
   await page.waitForFunction(n => window.testResults.audioFrames >= n, {timeout: 60000, polling: 200}, audioFrames);
-  const played = Int16Array.from((await page.evaluate(() => window.testResults.audio)).flat()).subarray(0, audioFrames * 2);
+  const playedBytes = Buffer.from(await page.evaluate(() => window.testResults.base64(new Uint8Array(window.testResults.audio.buffer))), 'base64');
+  const played = new Int16Array(playedBytes.buffer, playedBytes.byteOffset, playedBytes.length / 2);
   const native = new Int16Array(new Uint8Array(fs.readFileSync(path.join(reference, 'music.s16'))).buffer).subarray(0, audioFrames * 2);
   let firstDifference = -1;
   for (let i = 0; i < native.length; ++i) if (played[i] !== native[i]) { firstDifference = i; break; }
