@@ -77,7 +77,7 @@ const requests = [];
 page.on('request', request => requests.push(request.url()));
 
 // The tests' hooks, in place before the page's own script runs: the test clock and the data handed over.
-await page.evaluateOnNewDocument((startTick, date, frames, audioFrames) => {
+await page.evaluateOnNewDocument((startTick, date, frames, audioFrames, noWorklet) => {
   // What the page hands over travels to the driver as base64: Firefox's protocol would send arrays number by number.
   const base64 = bytes => {
     let text = '';
@@ -100,8 +100,11 @@ await page.evaluateOnNewDocument((startTick, date, frames, audioFrames) => {
       results.audioFrames += Math.min(room, samples.length) / 2;
     },
     onWarningBox: (caption, text) => window.testResults.boxes.push(caption + ': ' + text),
+    // Served from another host over plain http a page has no AudioWorklet: the http run plays through the
+    // ScriptProcessor that stands in for it then.
+    noWorklet,
   };
-}, startTick, testDate, [blackFrame, ...litFrames], audioFrames);
+}, startTick, testDate, [blackFrame, ...litFrames], audioFrames, !!args.http);
 
 const launcherSelector = 'canvas.wg-window:not(.wg-scene)';
 const nextFrames = () => page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
@@ -233,7 +236,7 @@ try {
   let firstDifference = -1;
   for (let i = 0; i < native.length; ++i) if (played[i] !== native[i]) { firstDifference = i; break; }
   check(native.length === audioFrames * 2 && firstDifference === -1,
-        `the first 2 s handed to Web Audio equal libxmp's native render` +
+        `the first 2 s handed to Web Audio (${args.http ? 'ScriptProcessor' : 'AudioWorklet'}) equal libxmp's native render` +
         (firstDifference >= 0 ? ` (first difference at sample ${firstDifference})` : ''));
 
   // Escape ends the demo: the launcher comes back, ready to run again.
