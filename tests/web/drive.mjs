@@ -244,11 +244,29 @@ try {
   await page.waitForSelector(launcherSelector, {visible: true, timeout: 30000});
   check(await page.$('canvas.wg-scene') === null, 'Escape closes the scene and shows the launcher again');
 
-  // Exit: a goodbye in place of the launcher.
-  await page.waitForFunction(sel => {
+  const launcherPainted = () => page.waitForFunction(sel => {
     const c = document.querySelector(sel);
     return c && c.getContext('2d').getImageData(150, 77, 1, 1).data[3] === 255;
   }, {timeout: 30000}, launcherSelector);
+  if (args.http) {
+    // The fresh launcher's own choice, "800x600x32": the scene fills the screen through the Fullscreen API, and
+    // leaving fullscreen ends it as Escape does.
+    await launcherPainted();
+    await page.mouse.move(362 + 80, 307 + 128);
+    await page.mouse.click(362 + 80, 307 + 128);
+    await page.waitForFunction(() => document.fullscreenElement && document.fullscreenElement.matches('canvas.wg-scene'),
+                               {timeout: 30000});
+    const box = await boxOf('canvas.wg-scene');
+    const fit = await page.$eval('canvas.wg-scene', canvas => getComputedStyle(canvas).objectFit);
+    check(JSON.stringify(box) === JSON.stringify([0, 0, 1024, 768]) && fit === 'contain',
+          `"800x600x32" shows the scene fullscreen, scaled with its aspect kept (${box}, ${fit})`);
+    await page.evaluate(() => document.exitFullscreen());
+    await page.waitForSelector(launcherSelector, {visible: true, timeout: 30000});
+    check(await page.$('canvas.wg-scene') === null, 'leaving fullscreen ends the scene and shows the launcher again');
+  }
+
+  // Exit: a goodbye in place of the launcher.
+  await launcherPainted();
   await page.mouse.move(362 + 220, 307 + 128);
   await page.mouse.click(362 + 220, 307 + 128);
   await page.waitForSelector('#goodbye', {visible: true, timeout: 30000});
