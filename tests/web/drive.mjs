@@ -84,7 +84,14 @@ await page.evaluateOnNewDocument((startTick, date, frames, audioFrames, noWorkle
     for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
     return btoa(text);
   };
-  window.testResults = {frames: {}, audio: new Int16Array(audioFrames * 2), audioFrames: 0, boxes: [], base64};
+  window.testResults = {frames: {}, audio: new Int16Array(audioFrames * 2), audioFrames: 0, boxes: [], base64,
+                        audioRate: 0};
+  // A sound output that runs at another rate than the music's, when a check asks for one.
+  const OriginalAudioContext = window.AudioContext;
+  window.AudioContext = function (options) {
+    const rate = window.testResults.audioRate;
+    return new OriginalAudioContext(rate ? {sampleRate: rate} : options);
+  };
   window.wintergreetTest = {
     testClock: {startTick, date, frames},
     onTestFrame: (frame, rgb, width, height) => {
@@ -263,6 +270,25 @@ try {
     await page.evaluate(() => document.exitFullscreen());
     await page.waitForSelector(launcherSelector, {visible: true, timeout: 30000});
     check(await page.$('canvas.wg-scene') === null, 'leaving fullscreen ends the scene and shows the launcher again');
+
+    // No output at the music's rate: the music's warning box, in the page, holds the scene until OK.
+    await page.evaluate(() => { window.testResults.audioRate = 22050; });
+    await launcherPainted();
+    await page.mouse.move(362 + 150, 307 + 92);
+    await page.mouse.click(362 + 150, 307 + 92);
+    await page.mouse.move(362 + 80, 307 + 128);
+    await page.mouse.click(362 + 80, 307 + 128);
+    await page.waitForSelector('.wg-dialog', {visible: true, timeout: 30000});
+    const shownBox = await page.$eval('.wg-dialog', dialog => [dialog.querySelector('.wg-dialog-caption').textContent,
+                                                             dialog.querySelector('.wg-dialog-text').textContent]);
+    check(shownBox[0] === 'Minifmod Error' && shownBox[1] === 'MiniFMOD - Error upon initialization !',
+          `the music's warning box shows in the page with its caption and text (${shownBox.join(': ')})`);
+    await page.click('.wg-dialog button');
+    await page.waitForFunction(() => !document.querySelector('.wg-dialog'), {timeout: 30000});
+    await pressKey('Escape');
+    await page.waitForSelector(launcherSelector, {visible: true, timeout: 30000});
+    check(await page.evaluate(() => window.testResults.boxes.length) === 1, 'after OK the scene runs on, and Escape ends it');
+    await page.evaluate(() => { window.testResults.boxes = []; });
   }
 
   // Exit: a goodbye in place of the launcher.
