@@ -5,7 +5,6 @@
 
 #include <emscripten.h>
 
-#include <cstring>
 #include <vector>
 
 #include "platform/web/page.h"

@@ -31,8 +31,7 @@ struct Call {
 
 std::map<GLuint, std::vector<Call>> lists;
 GLuint nextList = 1;
-GLuint compiling = 0;           // the list being recorded; 0 when none is
-std::vector<Call>* recording = nullptr;
+std::vector<Call>* recording = nullptr;  // the list being compiled; null when none is
 GLuint listBase = 0;
 std::vector<GLuint> savedListBases;  // glPushAttrib(GL_LIST_BIT)
 GLint unpackAlignment = 4;
@@ -182,15 +181,11 @@ void Gl1DeleteLists(GLuint list, GLsizei range) {
 void Gl1NewList(GLuint list, GLenum mode) {
   // Only compiling is used: the lists are made once and called while drawing.
   if (list == 0 || recording != nullptr || mode != GL_COMPILE) return;
-  compiling = list;
   recording = &lists[list];
   recording->clear();
 }
 
-void Gl1EndList() {
-  compiling = 0;
-  recording = nullptr;
-}
+void Gl1EndList() { recording = nullptr; }
 
 void Gl1ListBase(GLuint base) { listBase = base; }
 
@@ -337,7 +332,6 @@ GLint Gl1Build2DMipmaps(GLenum target, GLint components, GLint width, GLint heig
 void ReleaseGLLayer() {
   lists.clear();
   nextList = 1;
-  compiling = 0;
   recording = nullptr;
   listBase = 0;
   savedListBases.clear();

@@ -177,7 +177,6 @@ mergeInto(LibraryManager.library, {
     if (!canvas) return;
     canvas.style.display = 'block';
     WebPage.focus = window;
-    if (Module['onWindowShown']) Module['onWindowShown'](canvas);
   },
 
   WebPageCloseWindow__deps: ['$WebPage'],
