@@ -1,6 +1,7 @@
 // The page's clocks: the tick count and the precise clock from the browser's performance clock, and a sleep that
-// yields to the browser. A page opened by the tests with a test clock reads instead a tick count that moves only
-// with the frames shown, 1000/60 ms a frame, so that frame n of the scene is drawn at a known tick.
+// yields to the browser. The tick count starts with the scene (StartSceneClock). A page opened by the tests with a
+// test clock reads instead a tick count that moves only with the frames shown, 1000/60 ms a frame, so that frame n
+// of the scene is drawn at a known tick.
 #include <emscripten.h>
 
 #include <cmath>
@@ -21,6 +22,7 @@ bool UsesTestClock() {
 }
 
 long long testFramesShown = 0;
+double sceneClockStart = -1;  // the page's time when the scene's surface was made; -1 before it is
 
 }  // namespace
 
@@ -28,10 +30,20 @@ void CountTestClockFrame() { ++testFramesShown; }
 long long TestClockFrames() { return testFramesShown; }
 bool TestClockActive() { return UsesTestClock(); }
 
+// The program measures its opening delay from its own start, the launcher's time included. A page may start
+// sound only after the click on Run, so here the tick count holds still, at the page's time when it was first read
+// (as the program started), until the scene's surface is made: the three black seconds then follow Run and cover
+// the sound's start.
+void StartSceneClock() {
+  if (sceneClockStart < 0) sceneClockStart = WebPageNow();
+}
+
 uint32_t ReadSystemTickCount() {
   if (UsesTestClock())
     return uint32_t(uint64_t(TestClockBase()) + uint64_t(testFramesShown) * 1000u / 60u);
-  return uint32_t(uint64_t(std::floor(WebPageNow())));
+  static const double heldTick = std::floor(WebPageNow());
+  if (sceneClockStart < 0) return uint32_t(uint64_t(heldTick));
+  return uint32_t(uint64_t(heldTick + std::floor(WebPageNow() - sceneClockStart)));
 }
 
 uint64_t ReadPreciseClock() { return uint64_t(WebPageNow() * 1e6); }

@@ -55,6 +55,7 @@ GLContextHandle CreateGLContext(PlatformWindow* surface) {
   if (GetWindowSurface(surface) == nullptr || contexts > 0) return nullptr;
   if (!WebPageCreateGLContext(PageId(surface))) return nullptr;
   ++contexts;
+  StartSceneClock();
   // The test clock's date stands for today's, so that the banner the tests see does not depend on the day.
   if (TestClockActive() && TestDate(0) > 0) SetSimulatedDate(CalendarDate{TestDate(0), TestDate(1), TestDate(2)});
   return surface;

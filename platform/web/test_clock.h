@@ -1,5 +1,9 @@
-// The clock the tests switch on in the page (Module.testClock): it counts the scene's frames.
+// The page's tick count: it starts with the scene; the clock the tests switch on instead (Module.testClock)
+// counts the scene's frames.
 #pragma once
+
+// The scene's surface is made: the page's tick count, held until now, starts running (once).
+void StartSceneClock();
 
 // 1 when the page was opened with a test clock.
 bool TestClockActive();
