@@ -298,6 +298,45 @@ try {
   await page.waitForSelector('#goodbye', {visible: true, timeout: 30000});
   check(await page.$('canvas') === null, 'Exit leaves the goodbye and no canvas');
 
+  if (browserName === 'chromium' && !args.http) {
+    // On the page's own clock, as a person runs it: after a while on the launcher, Run; the scene stays black for
+    // the opening's three seconds from Run (the sound starts behind them) and is lit well within seven.
+    const own = await browser.newPage();
+    await own.setViewport({width: 1024, height: 768});
+    own.on('console', message => { if (message.type() === 'error') consoleErrors.push(message.text()); });
+    own.on('pageerror', error => consoleErrors.push(String(error)));
+    await own.goto(pageUrl);
+    await own.waitForFunction(sel => {
+      const c = document.querySelector(sel);
+      return c && c.getContext('2d').getImageData(150, 77, 1, 1).data[3] === 255;
+    }, {timeout: 30000}, launcherSelector);
+    await own.evaluate(() => new Promise(resolve => setTimeout(resolve, 3500)));  // the person reads the launcher
+    await own.mouse.move(362 + 150, 307 + 92);
+    await own.mouse.click(362 + 150, 307 + 92);
+    await own.mouse.move(362 + 80, 307 + 128);
+    await own.mouse.click(362 + 80, 307 + 128);
+    const run = Date.now();
+    await own.waitForSelector('canvas.wg-scene', {visible: true, timeout: 30000});
+    // The band's middle row, from the screen: a WebGL canvas keeps nothing for scripts once shown.
+    let litAfter = -1;
+    while (Date.now() - run < 7000) {
+      const shot = await own.screenshot({clip: {x: 112, y: 384, width: 800, height: 1}, encoding: 'binary'});
+      const lit = await own.evaluate(async bytes => {
+        const bitmap = await createImageBitmap(new Blob([new Uint8Array(bytes)], {type: 'image/png'}));
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height), context = canvas.getContext('2d');
+        context.drawImage(bitmap, 0, 0);
+        const d = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+        let sum = 0;
+        for (let i = 0; i < d.length; i += 4) sum += d[i] + d[i + 1] + d[i + 2];
+        return sum / (d.length / 4) > 30;
+      }, Array.from(shot));
+      if (lit) { litAfter = Date.now() - run; break; }
+    }
+    check(litAfter >= 3000 && litAfter <= 7000,
+          `on the page's own clock the scene is black for three seconds after Run and lit within seven (${litAfter} ms)`);
+    await own.close();
+  }
+
   const boxes = await page.evaluate(() => window.testResults.boxes);
   check(boxes.length === 0, `no warning box (${boxes.join('; ')})`);
   check(consoleErrors.length === 0, `no console error (${consoleErrors.join(' | ')})`);
