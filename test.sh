@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing (test tools included), builds, and runs every test under a virtual X display: once as
-# built for use, and once more with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer.
+# built for use, and once more with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer; then the
+# Windows build under Wine and the web page in the browsers.
 #   ./test.sh           the check before every commit: the long runs cover three minutes of the scene
 #   ./test.sh --soak    the long runs at full length: an hour of the scene, ten minutes of it under the
 #                       sanitizers, and input storms of a minute instead of ten seconds
@@ -46,4 +47,6 @@ run_suite build-sanitize "$sanitized_long_run_minutes" "$@" || status=1
 # tested under Wine.
 ./tools/check-portability.sh || status=1
 ./tools/test-windows.sh || status=1
+# The web page, built with Emscripten and tested in headless Chromium and Firefox against the Linux build's frames.
+./tools/test-web.sh build || status=1
 exit "$status"

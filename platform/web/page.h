@@ -1,0 +1,28 @@
+// The functions of the page (page_library.js) the web backend calls: canvases, input, frames, dialogs, sound.
+#pragma once
+#include <cstdint>
+
+extern "C" {
+void WebPageListen();
+// Takes the oldest input event the page queued into window, message, wParam, lParam; 1, or 0 when none waits.
+int WebPageTakeEvent(int32_t* event);
+void WebPageWaitForInput();  // returns on the next input, or after a quarter of a second
+void WebPageWaitForFrame();  // returns at the browser's next animation frame
+void WebPageSleep(int milliseconds);
+double WebPageNow();         // milliseconds since the page started, with fractions
+int WebPageOpenWindow(uintptr_t window, int openGl, int width, int height, const char* title);
+void WebPageShowWindow(uintptr_t window);
+void WebPageCloseWindow(uintptr_t window);
+void WebPagePutPixels(uintptr_t window, const unsigned char* rgba, int width, int height);
+void WebPageWantFullscreen(int wanted);
+int WebPageCreateGLContext(uintptr_t window);
+void WebPageReleaseGLContext();
+int WebPageRefreshRate();
+int WebPageShowDialog(const char* caption, const char* text);
+void WebPageProgramEnded();
+int WebAudioOpen(int samplesPerSecond);
+int WebAudioStart();
+void WebAudioStop();
+void WebAudioClose();
+double WebAudioFramesTaken();
+}

@@ -1,0 +1,348 @@
+// The browser's side of the web backend: the page's canvases, its input, its dialogs and Web Audio, as functions the
+// C++ backend imports. Input is queued here and taken by the program's own message loop, so that no event handler
+// ever calls into the program while it waits for the next animation frame.
+mergeInto(LibraryManager.library, {
+  $WebPage: {
+    events: [],      // [window, message, wParam, lParam] as the page saw them, oldest first
+    wake: null,      // resolves the program's wait for input
+    canvases: {},    // window -> its canvas
+    focus: 0,        // the window keys go to: the newest one shown
+    sceneShown: 0,   // 1 once this run showed the scene: its end brings the launcher back
+    fullscreenWanted: 0,
+    listening: false,
+    frameStartedAt: 0,
+
+    Queue: function(window, message, wParam, lParam) {
+      WebPage.events.push([window, message, wParam, lParam]);
+      if (WebPage.wake) { var wake = WebPage.wake; WebPage.wake = null; wake(); }
+    },
+    // The Windows virtual-key code of a key, or 0 for a key the program has no use for.
+    VirtualKey: function(event) {
+      var code = event.code || '';
+      if (code === 'Escape') return 0x1B;
+      if (code === 'F4') return 0x73;
+      if (code === 'F10') return 0x79;
+      if (code === 'AltLeft' || code === 'AltRight') return 0x12;
+      if (code === 'Space') return 0x20;
+      if (code === 'Enter') return 0x0D;
+      if (/^Key[A-Z]$/.test(code)) return code.charCodeAt(3);
+      if (/^Digit[0-9]$/.test(code)) return code.charCodeAt(5);
+      return 0;
+    },
+    Listen: function() {
+      if (WebPage.listening) return;
+      WebPage.listening = true;
+      var keyHandler = function(event) {
+        var key = WebPage.VirtualKey(event);
+        if (!key || !WebPage.focus) return;
+        WebPage.UnlockAudio();
+        var down = event.type === 'keydown';
+        var alt = event.altKey || key === 0x12 || key === 0x79;
+        var message = down ? (alt ? 0x0104 : 0x0100) : (alt ? 0x0105 : 0x0101);
+        var lParam = (event.repeat ? 1 << 30 : 0) | (event.altKey ? 1 << 29 : 0) | (down ? 0 : (3 << 30));
+        WebPage.Queue(WebPage.focus, message, key, lParam | 0);
+        if (key === 0x1B || key === 0x46) event.preventDefault();
+      };
+      WebPage.keyHandler = keyHandler;
+      document.addEventListener('keydown', keyHandler);
+      document.addEventListener('keyup', keyHandler);
+      WebPage.fullscreenHandler = function() {
+        // Leaving fullscreen (the browser's own Escape included) ends the demo, as closing its window does.
+        if (!document.fullscreenElement && WebPage.fullscreenWindow) {
+          var window = WebPage.fullscreenWindow;
+          WebPage.fullscreenWindow = 0;
+          WebPage.Queue(window, 0x0010, 0, 0);
+        }
+      };
+      document.addEventListener('fullscreenchange', WebPage.fullscreenHandler);
+    },
+    Unlisten: function() {
+      if (!WebPage.listening) return;
+      WebPage.listening = false;
+      document.removeEventListener('keydown', WebPage.keyHandler);
+      document.removeEventListener('keyup', WebPage.keyHandler);
+      document.removeEventListener('fullscreenchange', WebPage.fullscreenHandler);
+    },
+    Stage: function() { return Module['stage'] || document.body; },
+
+    // Sound: the context is made (or resumed) in the gesture that asks for the scene, as browsers require.
+    audioContext: null,
+    UnlockAudio: function() {
+      var AudioContextType = window.AudioContext || window.webkitAudioContext;
+      if (!AudioContextType) return;
+      if (!WebPage.audioContext) {
+        try { WebPage.audioContext = new AudioContextType({sampleRate: 44100}); }
+        catch (e) { WebPage.audioContext = new AudioContextType(); }
+      }
+      if (WebPage.audioContext.state === 'suspended') WebPage.audioContext.resume().catch(function() {});
+    },
+    audio: null,     // the open output: {rate, taken, feeding, node, queue, ...}
+  },
+
+  WebPageListen__deps: ['$WebPage'],
+  WebPageListen: function() { WebPage.Listen(); },
+
+  WebPageTakeEvent__deps: ['$WebPage'],
+  WebPageTakeEvent: function(out) {
+    var event = WebPage.events.shift();
+    if (!event) return 0;
+    HEAP32[out >> 2] = event[0];
+    HEAP32[(out >> 2) + 1] = event[1];
+    HEAP32[(out >> 2) + 2] = event[2];
+    HEAP32[(out >> 2) + 3] = event[3];
+    return 1;
+  },
+
+  // Waits for input, or a quarter of a second at most: the loop then looks again.
+  WebPageWaitForInput__deps: ['$WebPage'],
+  WebPageWaitForInput__sig: 'v',
+  WebPageWaitForInput: function() {
+    return Asyncify.handleSleep(function(wakeUp) {
+      if (WebPage.events.length) { wakeUp(); return; }
+      var done = false;
+      var finish = function() { if (!done) { done = true; WebPage.wake = null; wakeUp(); } };
+      WebPage.wake = finish;
+      setTimeout(finish, 250);
+    });
+  },
+
+  // Yields to the browser until its next animation frame: the frame drawn so far is shown then. A hidden page has
+  // no animation frames; a timer stands in, slowly, so that the program still ends when asked.
+  WebPageWaitForFrame__deps: ['$WebPage'],
+  WebPageWaitForFrame: function() {
+    // The benchmark's hook: the main thread's time from the last frame's start to this swap.
+    if (Module['onFrameWork'] && WebPage.frameStartedAt) Module['onFrameWork'](performance.now() - WebPage.frameStartedAt);
+    return Asyncify.handleSleep(function(wakeUp) {
+      var done = false;
+      var finish = function() { if (!done) { done = true; WebPage.frameStartedAt = performance.now(); wakeUp(); } };
+      requestAnimationFrame(finish);
+      if (document.hidden) setTimeout(finish, 100);
+    });
+  },
+
+  WebPageSleep__deps: ['$WebPage'],
+  WebPageSleep: function(milliseconds) {
+    return Asyncify.handleSleep(function(wakeUp) { setTimeout(wakeUp, milliseconds); });
+  },
+
+  WebPageNow: function() { return performance.now(); },
+
+  // A window's canvas, centred in the page: a 2D one for painted windows, a WebGL one for the scene.
+  WebPageOpenWindow__deps: ['$WebPage', '$Browser'],
+  WebPageOpenWindow: function(window, openGl, width, height, title) {
+    WebPage.Listen();
+    var canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    canvas.className = openGl ? 'wg-window wg-scene' : 'wg-window';
+    canvas.style.display = 'none';
+    if (!openGl) {
+      var position = function(event) {
+        var box = canvas.getBoundingClientRect();
+        var x = Math.floor((event.clientX - box.left) * canvas.width / box.width);
+        var y = Math.floor((event.clientY - box.top) * canvas.height / box.height);
+        return (x & 0xFFFF) | ((y & 0xFFFF) << 16);
+      };
+      canvas.addEventListener('mousemove', function(event) { WebPage.Queue(window, 0x0200, 0, position(event)); });
+      canvas.addEventListener('mousedown', function(event) {
+        if (event.button !== 0) return;
+        WebPage.UnlockAudio();
+        WebPage.Queue(window, 0x0201, 1, position(event));
+      });
+      canvas.addEventListener('mouseup', function(event) {
+        if (event.button === 0) WebPage.Queue(window, 0x0202, 0, position(event));
+      });
+    }
+    WebPage.Stage().appendChild(canvas);
+    WebPage.canvases[window] = canvas;
+    if (openGl) {
+      WebPage.sceneShown = 1;
+      Module['canvas'] = canvas;
+      // The scene's window names the greeting's sender: the page takes its title.
+      if (title) document.title = UTF8ToString(title);
+      if (WebPage.fullscreenWanted) {
+        WebPage.fullscreenWanted = 0;
+        canvas.classList.add('wg-fullscreen');
+        WebPage.fullscreenWindow = window;
+        var request = canvas.requestFullscreen ? canvas.requestFullscreen() : null;
+        if (request && request.catch) request.catch(function() { WebPage.fullscreenWindow = 0; });
+      }
+    }
+    return 1;
+  },
+
+  WebPageShowWindow__deps: ['$WebPage'],
+  WebPageShowWindow: function(window) {
+    var canvas = WebPage.canvases[window];
+    if (!canvas) return;
+    canvas.style.display = 'block';
+    WebPage.focus = window;
+  },
+
+  WebPageCloseWindow__deps: ['$WebPage'],
+  WebPageCloseWindow: function(window) {
+    var canvas = WebPage.canvases[window];
+    if (!canvas) return;
+    delete WebPage.canvases[window];
+    if (WebPage.focus === window) WebPage.focus = 0;
+    if (WebPage.fullscreenWindow === window) {
+      WebPage.fullscreenWindow = 0;
+      if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(function() {});
+    }
+    WebPage.events = WebPage.events.filter(function(event) { return event[0] !== window; });
+    canvas.remove();
+  },
+
+  // Puts width x height RGBA pixels (top row first) on the window's 2D canvas.
+  WebPagePutPixels__deps: ['$WebPage'],
+  WebPagePutPixels: function(window, pixels, width, height) {
+    var canvas = WebPage.canvases[window];
+    if (!canvas) return;
+    if (canvas.width !== width || canvas.height !== height) { canvas.width = width; canvas.height = height; }
+    var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4).slice(), width, height);
+    canvas.getContext('2d').putImageData(image, 0, 0);
+  },
+
+  WebPageWantFullscreen__deps: ['$WebPage'],
+  WebPageWantFullscreen: function(wanted) { WebPage.fullscreenWanted = wanted; },
+
+  // The WebGL context of the scene's canvas, with the fixed-function emulation started on it.
+  WebPageCreateGLContext__deps: ['$WebPage', '$Browser'],
+  WebPageCreateGLContext: function(window) {
+    var canvas = WebPage.canvases[window];
+    if (!canvas) return 0;
+    var attributes = {alpha: false, depth: true, stencil: false, antialias: false, premultipliedAlpha: false,
+                      preserveDrawingBuffer: !!Module['keepDrawingBuffer'], majorVersion: 1, minorVersion: 0};
+    var context = Browser.createContext(canvas, true, true, attributes);
+    return context ? 1 : 0;
+  },
+
+  WebPageReleaseGLContext__deps: ['$WebPage'],
+  WebPageReleaseGLContext: function() {
+    if (typeof GLctx !== 'undefined' && GLctx) {
+      var lose = GLctx.getExtension('WEBGL_lose_context');
+      if (lose) lose.loseContext();
+    }
+  },
+
+  WebPageRefreshRate: function() { return Module['refreshRate'] || 60; },
+
+  // The warning box: an in-page dialog with the caption, the text and OK; the program waits until it is dismissed.
+  WebPageShowDialog__deps: ['$WebPage'],
+  WebPageShowDialog: function(caption, text) {
+    var captionText = UTF8ToString(caption), bodyText = UTF8ToString(text);
+    return Asyncify.handleSleep(function(wakeUp) {
+      if (Module['onWarningBox']) Module['onWarningBox'](captionText, bodyText);
+      var dialog = document.createElement('div');
+      dialog.className = 'wg-dialog';
+      dialog.setAttribute('role', 'alertdialog');
+      var title = document.createElement('div');
+      title.className = 'wg-dialog-caption';
+      title.textContent = captionText;
+      var body = document.createElement('div');
+      body.className = 'wg-dialog-text';
+      body.textContent = bodyText;
+      var ok = document.createElement('button');
+      ok.textContent = 'OK';
+      ok.addEventListener('click', function() { dialog.remove(); wakeUp(1); });
+      dialog.appendChild(title);
+      dialog.appendChild(body);
+      dialog.appendChild(ok);
+      document.body.appendChild(dialog);
+      ok.focus();
+    });
+  },
+
+  // The end of this run of the program: the page shows the launcher again after a scene, or says goodbye.
+  WebPageProgramEnded__deps: ['$WebPage'],
+  WebPageProgramEnded: function() {
+    WebPage.Unlisten();
+    if (Module['onProgramEnded']) Module['onProgramEnded'](WebPage.sceneShown);
+  },
+
+  // Sound output. The device side pulls: an AudioWorklet asks for chunks as its queue runs low (a ScriptProcessor
+  // asks in its callback where there is no worklet), and each chunk is rendered by the program's feed.
+  WebAudioOpen__deps: ['$WebPage'],
+  WebAudioOpen: function(rate) {
+    WebPage.UnlockAudio();
+    var context = WebPage.audioContext;
+    // The feed is mixed at the output's own rate: a context that runs at another rate is no such output.
+    if (!context || context.sampleRate !== rate) return 0;
+    WebPage.audio = {rate: rate, taken: 0, feeding: 0, node: null, pending: 0, context: context};
+    return 1;
+  },
+
+  WebAudioStart__deps: ['$WebPage', 'WebAudioRender'],
+  WebAudioStart: function() {
+    var audio = WebPage.audio;
+    if (!audio) return 0;
+    audio.feeding = 1;
+    if (audio.node) return 1;
+    var context = audio.context;
+    var chunk = 2048;
+    var render = function() {
+      // 16-bit stereo from the feed, as the desktop editions hand it to their devices, then floats for Web Audio.
+      var frames = _WebAudioRender(chunk);
+      var samples = new Int16Array(HEAP16.buffer, frames, chunk * 2);
+      if (Module['onAudioChunk']) Module['onAudioChunk'](samples);
+      var left = new Float32Array(chunk), right = new Float32Array(chunk);
+      for (var i = 0; i < chunk; ++i) { left[i] = samples[2 * i] / 32768; right[i] = samples[2 * i + 1] / 32768; }
+      audio.taken += chunk;
+      return [left, right];
+    };
+    if (context.audioWorklet && typeof AudioWorkletNode !== 'undefined' && !Module['noWorklet']) {
+      // The worklet's code travels as a data: URL, which file:// pages may load (a blob: URL may not).
+      var source = 'class Feed extends AudioWorkletProcessor {' +
+        'constructor() { super(); this.chunks = []; this.offset = 0; this.asked = 0;' +
+        ' this.port.onmessage = (e) => { this.chunks.push(e.data); this.asked--; }; }' +
+        'process(inputs, outputs) { const out = outputs[0]; const n = out[0].length;' +
+        ' for (let i = 0; i < n; ++i) { const c = this.chunks[0];' +
+        '  if (!c) { out[0][i] = 0; if (out[1]) out[1][i] = 0; continue; }' +
+        '  out[0][i] = c[0][this.offset]; if (out[1]) out[1][i] = c[1][this.offset];' +
+        '  if (++this.offset === c[0].length) { this.chunks.shift(); this.offset = 0; } }' +
+        ' while (this.chunks.length + this.asked < 4) { this.asked++; this.port.postMessage(1); }' +
+        ' return true; } }' +
+        'registerProcessor("wintergreet-feed", Feed);';
+      var url = 'data:application/javascript;base64,' + btoa(source);
+      audio.node = 'starting';
+      context.audioWorklet.addModule(url).then(function() {
+        if (WebPage.audio !== audio) return;
+        var node = new AudioWorkletNode(context, 'wintergreet-feed', {numberOfInputs: 0, outputChannelCount: [2]});
+        node.port.onmessage = function() {
+          if (WebPage.audio !== audio) return;
+          var chunkData = audio.feeding ? render() : [new Float32Array(chunk), new Float32Array(chunk)];
+          node.port.postMessage(chunkData, [chunkData[0].buffer, chunkData[1].buffer]);
+        };
+        node.connect(context.destination);
+        audio.node = node;
+      }).catch(function(error) { err('Web Audio: ' + error); });
+    } else {
+      var node = context.createScriptProcessor(chunk, 0, 2);
+      node.onaudioprocess = function(event) {
+        var out = event.outputBuffer;
+        if (!audio.feeding) { out.getChannelData(0).fill(0); out.getChannelData(1).fill(0); audio.taken += chunk; return; }
+        var data = render();
+        out.copyToChannel(data[0], 0);
+        out.copyToChannel(data[1], 1);
+      };
+      node.connect(context.destination);
+      audio.node = node;
+    }
+    return 1;
+  },
+
+  WebAudioStop__deps: ['$WebPage'],
+  WebAudioStop: function() { if (WebPage.audio) WebPage.audio.feeding = 0; },
+
+  WebAudioClose__deps: ['$WebPage'],
+  WebAudioClose: function() {
+    var audio = WebPage.audio;
+    if (!audio) return;
+    WebPage.audio = null;
+    audio.feeding = 0;
+    if (audio.node && audio.node !== 'starting') audio.node.disconnect();
+  },
+
+  WebAudioFramesTaken__deps: ['$WebPage'],
+  WebAudioFramesTaken: function() { return WebPage.audio ? WebPage.audio.taken : 0; },
+});

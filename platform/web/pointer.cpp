@@ -1,0 +1,28 @@
+// The mouse pointer over the page's windows: the system cursors as the browser's own arrow and cross.
+#include "platform/pointer.h"
+
+#include <emscripten.h>
+
+struct PlatformCursor {
+  SystemCursorName name;
+};
+
+namespace {
+EM_JS(void, ShowPageCursor, (int cross), {
+  var canvases = document.querySelectorAll("canvas.wg-window:not(.wg-scene)");
+  for (var i = 0; i < canvases.length; ++i) canvases[i].style.cursor = cross ? "crosshair" : "default";
+});
+}  // namespace
+
+PlatformCursor* LoadSystemCursor(SystemCursorName id) {
+  // Shared, as system cursors are: the program never releases one.
+  static PlatformCursor arrow{IDC_ARROW};
+  static PlatformCursor cross{IDC_CROSS};
+  if (id == IDC_ARROW) return &arrow;
+  if (id == IDC_CROSS) return &cross;
+  return nullptr;
+}
+
+void SetPointerCursor(PlatformCursor* cursor) {
+  if (cursor != nullptr) ShowPageCursor(cursor->name == IDC_CROSS ? 1 : 0);
+}

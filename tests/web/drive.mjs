@@ -1,0 +1,353 @@
+// Drives the web edition in a real browser as a person would (pointer, keys) and checks what it shows and plays:
+// the launcher's pixels against its skin, Run -> the scene centred, chosen frames against the Linux build's
+// recording of the same frames, F, the samples handed to Web Audio against libxmp's native render, Escape back to
+// the launcher, Exit's goodbye, no console error, and no request leaving the file.
+//   node drive.mjs --browser chromium|firefox --page wintergreet.html [--reference DIR] [--http]
+// DIR (default: $WG_WEB_REFERENCE) holds what tools/test-web.sh made with the Linux build: frame-N.rgb (800x600 RGB, top row first), the skin
+// as skin.rgb (300x154), and music.s16 (the native render's first seconds, stereo 16-bit little-endian).
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, arg, i, all) => {
+  if (arg.startsWith('--')) pairs.push([arg.slice(2), all[i + 1] && !all[i + 1].startsWith('--') ? all[i + 1] : true]);
+  return pairs;
+}, []));
+const browserName = args.browser;
+const reference = args.reference || process.env.WG_WEB_REFERENCE;
+if (!reference || !fs.existsSync(path.join(reference, 'skin.rgb'))) {
+  console.error('drive.mjs: no reference folder (--reference DIR from tools/test-web.sh)');
+  process.exit(1);
+}
+
+// The frames the test clock hands over, and how they must match the recording. F is pressed while the opening's
+// black lasts (frame 120, at 2 s, is still black, counter or not), so the lit frames are compared with a
+// recording that shows the counter from the start; a press that came too late would fail those comparisons.
+const blackFrame = 120;
+const litFrames = [200, 300];
+const startTick = 123456;
+const testDate = [2026, 12, 20];
+// The browsers draw with software rasterisers: Firefox with Mesa's llvmpipe, as the recorder does, Chromium with
+// SwiftShader, which rounds interpolated colours and texels differently (up to 7 levels in a channel were seen,
+// mostly 1, on about 15 % of the pixels). A frame passes when at most 0.01 % of its pixels (48) differ by more than
+// 16 in any channel and the mean difference over all channels stays under 0.5 levels; the counter drawn one pixel
+// off already moves 168 pixels past 16, and a missing or misplaced element far more.
+const farDifference = 16;
+const mostFarPixels = 0.0001;
+const mostMeanDifference = 0.5;
+const audioFrames = 2 * 44100;  // the first two seconds of the music
+
+const failures = [];
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${browserName}: ${what}`);
+  if (!ok) failures.push(what);
+}
+
+// The page copied alone into an empty folder: nothing beside it to fetch.
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'wintergreet-web-'));
+const pageFile = path.join(folder, 'wintergreet.html');
+fs.copyFileSync(args.page, pageFile);
+let server = null;
+let pageUrl = 'file://' + pageFile;
+if (args.http) {
+  server = http.createServer((request, response) => {
+    if (request.url !== '/wintergreet.html') { response.writeHead(404); response.end(); return; }
+    response.writeHead(200, {'Content-Type': 'text/html'});
+    fs.createReadStream(pageFile).pipe(response);
+  });
+  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+  pageUrl = `http://127.0.0.1:${server.address().port}/wintergreet.html`;
+}
+
+const launchOptions = browserName === 'firefox'
+  ? {browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+     extraPrefsFirefox: {'media.autoplay.default': 0}}
+  : {executablePath: '/usr/bin/chromium', headless: true,
+     args: ['--no-sandbox', '--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader']};
+const browser = await puppeteer.launch(launchOptions);
+const page = await browser.newPage();
+await page.setViewport({width: 1024, height: 768});
+
+const consoleErrors = [];
+page.on('console', message => { if (message.type() === 'error') consoleErrors.push(message.text()); });
+page.on('pageerror', error => consoleErrors.push(String(error)));
+const requests = [];
+page.on('request', request => requests.push(request.url()));
+
+// The tests' hooks, in place before the page's own script runs: the test clock and the data handed over.
+await page.evaluateOnNewDocument((startTick, date, frames, audioFrames, noWorklet) => {
+  // What the page hands over travels to the driver as base64: Firefox's protocol would send arrays number by number.
+  const base64 = bytes => {
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  };
+  window.testResults = {frames: {}, audio: new Int16Array(audioFrames * 2), audioFrames: 0, boxes: [], base64,
+                        audioRate: 0};
+  // A sound output that runs at another rate than the music's, when a check asks for one.
+  const OriginalAudioContext = window.AudioContext;
+  window.AudioContext = function (options) {
+    const rate = window.testResults.audioRate;
+    return new OriginalAudioContext(rate ? {sampleRate: rate} : options);
+  };
+  window.wintergreetTest = {
+    testClock: {startTick, date, frames},
+    onTestFrame: (frame, rgb, width, height) => {
+      // glReadPixels gives rows bottom first: turned top first, as a picture file has them.
+      const rows = new Uint8Array(rgb.length), stride = width * 3;
+      for (let y = 0; y < height; ++y) rows.set(rgb.subarray((height - 1 - y) * stride, (height - y) * stride), y * stride);
+      window.testResults.frames[frame] = rows;
+    },
+    onAudioChunk: samples => {
+      const results = window.testResults, room = audioFrames * 2 - results.audioFrames * 2;
+      if (room <= 0) return;
+      results.audio.set(samples.subarray(0, Math.min(room, samples.length)), results.audioFrames * 2);
+      results.audioFrames += Math.min(room, samples.length) / 2;
+    },
+    onWarningBox: (caption, text) => window.testResults.boxes.push(caption + ': ' + text),
+    // Served from another host over plain http a page has no AudioWorklet: the http run plays through the
+    // ScriptProcessor that stands in for it then.
+    noWorklet,
+  };
+}, startTick, testDate, [blackFrame, ...litFrames], audioFrames, !!args.http);
+
+const launcherSelector = 'canvas.wg-window:not(.wg-scene)';
+const nextFrames = () => page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
+async function pressKey(code) {
+  // Held over two animation frames, as a person's press is: the scene reads its key table once a frame.
+  await page.keyboard.down(code);
+  await nextFrames();
+  await page.keyboard.up(code);
+}
+async function canvasPixels(selector) {
+  // The launcher's canvas as the page shows it.
+  const data = await page.$eval(selector, canvas => window.testResults.base64(
+    new Uint8Array(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data.buffer)));
+  return Buffer.from(data, 'base64');
+}
+async function boxOf(selector) {
+  return page.$eval(selector, element => { const b = element.getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; });
+}
+
+function compareLauncher(rgba, skin) {
+  // Outside the label boxes the launcher is its skin, pixel for pixel; inside them the labels are drawn in grey or red.
+  const labels = [[110, 2, 200, 18], [110, 33, 200, 49], [110, 65, 200, 81], [113, 85, 200, 101], [67, 120, 100, 136],
+                  [209, 120, 240, 136]];
+  let outsideDiffer = 0, red = 0;
+  for (let y = 0; y < 154; ++y)
+    for (let x = 0; x < 300; ++x) {
+      const inLabel = labels.some(([l, t, r, b]) => x >= l && x < r && y >= t && y < b);
+      const i = (y * 300 + x) * 4, j = (y * 300 + x) * 3;
+      const same = rgba[i] === skin[j] && rgba[i + 1] === skin[j + 1] && rgba[i + 2] === skin[j + 2];
+      if (!inLabel && !same) ++outsideDiffer;
+      if (inLabel && rgba[i] > 200 && rgba[i + 1] < 60 && rgba[i + 2] < 60) ++red;
+    }
+  return {outsideDiffer, red};
+}
+function redIn(rgba, [l, t, r, b]) {
+  let red = 0;
+  for (let y = t; y < b; ++y)
+    for (let x = l; x < r; ++x) {
+      const i = (y * 300 + x) * 4;
+      if (rgba[i] > 200 && rgba[i + 1] < 60 && rgba[i + 2] < 60) ++red;
+    }
+  return red;
+}
+
+function compareFrame(web, native) {
+  let far = 0, sum = 0;
+  for (let p = 0; p < 800 * 600; ++p) {
+    let worst = 0;
+    for (let c = 0; c < 3; ++c) {
+      const d = Math.abs(web[p * 3 + c] - native[p * 3 + c]);
+      sum += d;
+      if (d > worst) worst = d;
+    }
+    if (worst > farDifference) ++far;
+  }
+  return {farShare: far / (800 * 600), mean: sum / (800 * 600 * 3)};
+}
+
+try {
+  const loadStart = Date.now();
+  await page.goto(pageUrl);
+  await page.waitForSelector(launcherSelector, {visible: true, timeout: 30000});
+  await page.waitForFunction(sel => {
+    const c = document.querySelector(sel);
+    return c && c.getContext('2d').getImageData(150, 77, 1, 1).data[3] === 255;
+  }, {timeout: 30000}, launcherSelector);
+  console.log(`info ${browserName}: page load -> launcher shown in ${Date.now() - loadStart} ms`);
+
+  // The launcher: centred, its skin exact, the fullscreen choice red at first.
+  const skin = fs.readFileSync(path.join(reference, 'skin.rgb'));
+  check(JSON.stringify(await boxOf(launcherSelector)) === JSON.stringify([362, 307, 300, 154]),
+        'the launcher is 300x154, centred in a 1024x768 page');
+  let launcher = await canvasPixels(launcherSelector);
+  const firstLook = compareLauncher(launcher, skin);
+  check(firstLook.outsideDiffer === 0, `outside its labels the launcher is its skin (${firstLook.outsideDiffer} pixels differ)`);
+  check(redIn(launcher, [110, 65, 200, 81]) > 20 && redIn(launcher, [113, 85, 200, 101]) === 0,
+        '"800x600x32" is red, "Windowed" grey');
+
+  // Windowed, then Run, as a person clicks them. A press repaints nothing by itself: the label shows the choice at
+  // the next move over the options, as on the desktop.
+  const waitForRed = area => page.waitForFunction((sel, [l, t, r, b]) => {
+    const d = document.querySelector(sel).getContext('2d').getImageData(l, t, r - l, b - t).data;
+    for (let i = 0; i < d.length; i += 4) if (d[i] > 200 && d[i + 1] < 60) return true;
+    return false;
+  }, {timeout: 10000, polling: 50}, launcherSelector, area).catch(() => {});
+  await page.mouse.move(362 + 150, 307 + 92);
+  await page.mouse.click(362 + 150, 307 + 92);
+  await page.mouse.move(362 + 152, 307 + 93);
+  await waitForRed([113, 85, 200, 101]);
+  launcher = await canvasPixels(launcherSelector);
+  check(redIn(launcher, [113, 85, 200, 101]) > 20 && redIn(launcher, [110, 65, 200, 81]) === 0,
+        'after a click on it "Windowed" is red, "800x600x32" grey');
+  await page.mouse.move(362 + 80, 307 + 128);
+  await waitForRed([67, 120, 100, 136]);
+  launcher = await canvasPixels(launcherSelector);
+  fs.writeFileSync(path.join(reference, `${browserName}-launcher.rgba`), Buffer.from(launcher));
+  check(redIn(launcher, [67, 120, 100, 136]) > 10 && redIn(launcher, [209, 120, 240, 136]) === 0,
+        '"Run" is red under the pointer, "Exit" grey');
+  await page.mouse.click(362 + 80, 307 + 128);
+  await page.waitForSelector('canvas.wg-scene', {visible: true, timeout: 30000});
+  check(await page.$(launcherSelector) === null, 'Run closes the launcher');
+  check(JSON.stringify(await boxOf('canvas.wg-scene')) === JSON.stringify([112, 84, 800, 600]),
+        'the scene is 800x600, centred in the page');
+
+  // The frames at their numbers, the F key between them.
+  const frame = async n => {
+    await page.waitForFunction(n => window.testResults.frames[n] !== undefined, {timeout: 120000, polling: 100}, n);
+    const rgb = Buffer.from(await page.evaluate(n => window.testResults.base64(window.testResults.frames[n]), n), 'base64');
+    // Kept beside the references, to be looked at when a comparison fails.
+    fs.writeFileSync(path.join(reference, `${browserName}-frame-${n}.rgb`), rgb);
+    return rgb;
+  };
+  await pressKey('KeyF');
+  const black = await frame(blackFrame);
+  check(black.every(v => v === 0), `frame ${blackFrame} (2 s) is black`);
+  for (const n of litFrames) {
+    const result = compareFrame(await frame(n), fs.readFileSync(path.join(reference, `frame-${n}.rgb`)));
+    check(result.farShare <= mostFarPixels && result.mean < mostMeanDifference,
+          `frame ${n}, the counter shown after F, matches the Linux recording: ` +
+          `${(result.farShare * 100).toFixed(3)} % of pixels differ by more than ${farDifference}, ` +
+          `mean difference ${result.mean.toFixed(3)}`);
+  }
+
+  // The music: the samples handed to Web Audio are the native render's, from the first on.
+  await page.waitForFunction(n => window.testResults.audioFrames >= n, {timeout: 60000, polling: 200}, audioFrames);
+  const playedBytes = Buffer.from(await page.evaluate(() => window.testResults.base64(new Uint8Array(window.testResults.audio.buffer))), 'base64');
+  const played = new Int16Array(playedBytes.buffer, playedBytes.byteOffset, playedBytes.length / 2);
+  const native = new Int16Array(new Uint8Array(fs.readFileSync(path.join(reference, 'music.s16'))).buffer).subarray(0, audioFrames * 2);
+  let firstDifference = -1;
+  for (let i = 0; i < native.length; ++i) if (played[i] !== native[i]) { firstDifference = i; break; }
+  check(native.length === audioFrames * 2 && firstDifference === -1,
+        `the first 2 s handed to Web Audio (${args.http ? 'ScriptProcessor' : 'AudioWorklet'}) equal libxmp's native render` +
+        (firstDifference >= 0 ? ` (first difference at sample ${firstDifference})` : ''));
+
+  // Escape ends the demo: the launcher comes back, ready to run again.
+  await pressKey('Escape');
+  await page.waitForSelector(launcherSelector, {visible: true, timeout: 30000});
+  check(await page.$('canvas.wg-scene') === null, 'Escape closes the scene and shows the launcher again');
+
+  const launcherPainted = () => page.waitForFunction(sel => {
+    const c = document.querySelector(sel);
+    return c && c.getContext('2d').getImageData(150, 77, 1, 1).data[3] === 255;
+  }, {timeout: 30000}, launcherSelector);
+  if (args.http) {
+    // The fresh launcher's own choice, "800x600x32": the scene fills the screen through the Fullscreen API, and
+    // leaving fullscreen ends it as Escape does.
+    await launcherPainted();
+    await page.mouse.move(362 + 80, 307 + 128);
+    await page.mouse.click(362 + 80, 307 + 128);
+    await page.waitForFunction(() => document.fullscreenElement && document.fullscreenElement.matches('canvas.wg-scene'),
+                               {timeout: 30000});
+    const box = await boxOf('canvas.wg-scene');
+    const fit = await page.$eval('canvas.wg-scene', canvas => getComputedStyle(canvas).objectFit);
+    check(JSON.stringify(box) === JSON.stringify([0, 0, 1024, 768]) && fit === 'contain',
+          `"800x600x32" shows the scene fullscreen, scaled with its aspect kept (${box}, ${fit})`);
+    await page.evaluate(() => document.exitFullscreen());
+    await page.waitForSelector(launcherSelector, {visible: true, timeout: 30000});
+    check(await page.$('canvas.wg-scene') === null, 'leaving fullscreen ends the scene and shows the launcher again');
+
+    // No output at the music's rate: the music's warning box, in the page, holds the scene until OK.
+    await page.evaluate(() => { window.testResults.audioRate = 22050; });
+    await launcherPainted();
+    await page.mouse.move(362 + 150, 307 + 92);
+    await page.mouse.click(362 + 150, 307 + 92);
+    await page.mouse.move(362 + 80, 307 + 128);
+    await page.mouse.click(362 + 80, 307 + 128);
+    await page.waitForSelector('.wg-dialog', {visible: true, timeout: 30000});
+    const shownBox = await page.$eval('.wg-dialog', dialog => [dialog.querySelector('.wg-dialog-caption').textContent,
+                                                             dialog.querySelector('.wg-dialog-text').textContent]);
+    check(shownBox[0] === 'Minifmod Error' && shownBox[1] === 'MiniFMOD - Error upon initialization !',
+          `the music's warning box shows in the page with its caption and text (${shownBox.join(': ')})`);
+    await page.click('.wg-dialog button');
+    await page.waitForFunction(() => !document.querySelector('.wg-dialog'), {timeout: 30000});
+    await pressKey('Escape');
+    await page.waitForSelector(launcherSelector, {visible: true, timeout: 30000});
+    check(await page.evaluate(() => window.testResults.boxes.length) === 1, 'after OK the scene runs on, and Escape ends it');
+    await page.evaluate(() => { window.testResults.boxes = []; });
+  }
+
+  // Exit: a goodbye in place of the launcher.
+  await launcherPainted();
+  await page.mouse.move(362 + 220, 307 + 128);
+  await page.mouse.click(362 + 220, 307 + 128);
+  await page.waitForSelector('#goodbye', {visible: true, timeout: 30000});
+  check(await page.$('canvas') === null, 'Exit leaves the goodbye and no canvas');
+
+  if (browserName === 'chromium' && !args.http) {
+    // On the page's own clock, as a person runs it: after a while on the launcher, Run; the scene stays black for
+    // the opening's three seconds from Run (the sound starts behind them) and is lit well within seven.
+    const own = await browser.newPage();
+    await own.setViewport({width: 1024, height: 768});
+    own.on('console', message => { if (message.type() === 'error') consoleErrors.push(message.text()); });
+    own.on('pageerror', error => consoleErrors.push(String(error)));
+    await own.goto(pageUrl);
+    await own.waitForFunction(sel => {
+      const c = document.querySelector(sel);
+      return c && c.getContext('2d').getImageData(150, 77, 1, 1).data[3] === 255;
+    }, {timeout: 30000}, launcherSelector);
+    await own.evaluate(() => new Promise(resolve => setTimeout(resolve, 3500)));  // the person reads the launcher
+    await own.mouse.move(362 + 150, 307 + 92);
+    await own.mouse.click(362 + 150, 307 + 92);
+    await own.mouse.move(362 + 80, 307 + 128);
+    await own.mouse.click(362 + 80, 307 + 128);
+    const run = Date.now();
+    await own.waitForSelector('canvas.wg-scene', {visible: true, timeout: 30000});
+    // The band's middle row, from the screen: a WebGL canvas keeps nothing for scripts once shown.
+    let litAfter = -1;
+    while (Date.now() - run < 7000) {
+      const shot = await own.screenshot({clip: {x: 112, y: 384, width: 800, height: 1}, encoding: 'binary'});
+      const lit = await own.evaluate(async bytes => {
+        const bitmap = await createImageBitmap(new Blob([new Uint8Array(bytes)], {type: 'image/png'}));
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height), context = canvas.getContext('2d');
+        context.drawImage(bitmap, 0, 0);
+        const d = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+        let sum = 0;
+        for (let i = 0; i < d.length; i += 4) sum += d[i] + d[i + 1] + d[i + 2];
+        return sum / (d.length / 4) > 30;
+      }, Array.from(shot));
+      if (lit) { litAfter = Date.now() - run; break; }
+    }
+    check(litAfter >= 3000 && litAfter <= 7000,
+          `on the page's own clock the scene is black for three seconds after Run and lit within seven (${litAfter} ms)`);
+    await own.close();
+  }
+
+  const boxes = await page.evaluate(() => window.testResults.boxes);
+  check(boxes.length === 0, `no warning box (${boxes.join('; ')})`);
+  check(consoleErrors.length === 0, `no console error (${consoleErrors.join(' | ')})`);
+  const outside = requests.filter(url => !url.startsWith(pageUrl) && !url.startsWith('data:') && !url.startsWith('blob:'));
+  check(outside.length === 0, `no request leaves the file (${outside.join(', ')})`);
+} catch (error) {
+  check(false, `the run went through: ${error.message}`);
+  if (consoleErrors.length) console.log(`console: ${consoleErrors.join(' | ')}`);
+} finally {
+  await browser.close();
+  if (server) server.close();
+  fs.rmSync(folder, {recursive: true, force: true});
+}
+process.exit(failures.length ? 1 : 0);

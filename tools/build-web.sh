@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Makes the web edition in build-web/: Debian's emscripten (and the browsers the tests drive) installed when missing,
+# libxmp and FreeType built to WebAssembly once from Debian's own source packages into build-web/deps/, then the
+# project, packed into one self-contained page: build-web/wintergreet.html.
+#
+# tools/build-web.sh -DWG_GREETING=greeting.txt builds the page with one's own greeting instead (see the README),
+# into build-web-greeting/ (or $WG_WEB_BUILD).
+set -euo pipefail
+caller=$PWD
+cd "$(dirname "$0")/.."
+root=$PWD
+deps=$root/build-web/deps
+build=$root/build-web
+cmake_options=(-DCMAKE_BUILD_TYPE=MinSizeRel)
+deps_only=0
+for option in "$@"; do
+  case $option in
+    --deps-only) deps_only=1 ;;  # the libraries only, as the tests' set-up wants them
+    -DWG_GREETING=?*)
+      greeting=${option#-DWG_GREETING=}
+      [[ $greeting == /* ]] || greeting=$caller/$greeting
+      build=${WG_WEB_BUILD:-$root/build-web-greeting}
+      cmake_options+=("-DWG_GREETING=$greeting") ;;
+    -D*) cmake_options+=("$option") ;;
+    *) echo "usage: $0 [-DWG_GREETING=FILE] [-DNAME=VALUE ...]" >&2; exit 2 ;;
+  esac
+done
+prefix=$deps/prefix   # libxmp and FreeType for wasm32, headers and static libraries
+jobs=${WG_JOBS:-2}
+# NodeSource's node (where it replaces Debian's) does not look in Debian's module folder, where emcc's acorn is.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+step() { printf '== %s (at %d s)\n' "$*" "$SECONDS"; }
+
+as_root() {
+  if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
+}
+
+# The compiler, the font subsetter, and what the page's tests drive: both browsers, a display, a sound server.
+install_missing() {
+  local packages=(emscripten cmake make dpkg-dev fonts-liberation2 fonttools chromium firefox-esr xvfb xauth
+                  pulseaudio npm imagemagick)
+  local missing=() package
+  for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  done
+  # npm comes with NodeSource's nodejs where that replaces Debian's: then the package itself is not needed.
+  if command -v npm > /dev/null; then missing=("${missing[@]/npm}"); fi
+  read -r -a missing <<< "${missing[*]}"
+  ((${#missing[@]})) || return 0
+  step "installing ${missing[*]}"
+  as_root apt-get update -qq -o DPkg::Lock::Timeout=600
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    -o DPkg::Lock::Timeout=600 "${missing[@]}"
+}
+
+# A Debian source package through a list file and state folders of our own, as tools/build-windows.sh does: the
+# system's apt configuration stays untouched, and apt and dpkg-source check every file against the signed index.
+fetch_source() {
+  local package=$1 version=$2 apt_dir=$deps/apt codename
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$deps/src"
+  cat > "$apt_dir/sources.list.d/debian-source.sources" <<EOF
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $codename $codename-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: $codename-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+  local apt_private=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt_dir/sources.list.d"
+                     -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache")
+  [[ $(id -u) -ne 0 ]] || apt_private+=(-o APT::Sandbox::User=root)
+  step "fetching $package ${version:-(newest)} source"
+  [[ -n $(ls -A "$apt_dir/lists" 2>/dev/null | grep -v partial) ]] || apt-get "${apt_private[@]}" update -qq
+  (cd "$deps/src" && apt-get "${apt_private[@]}" source -qq "$package${version:+=$version}" > /dev/null)
+}
+
+# libxmp: the version the Linux build links, trimmed to what an XM module needs (no depackers, no ProWizard).
+build_libxmp() {
+  local version source
+  version=$(dpkg-query -W -f='${source:Version}' libxmp-dev 2>/dev/null || true)
+  [[ -f $prefix/lib/libxmp.a && $(cat "$deps/libxmp-version" 2>/dev/null) == "$version" ]] && return 0
+  rm -rf "$deps"/src/libxmp*
+  fetch_source libxmp "$version"
+  source=$(find "$deps/src" -mindepth 1 -maxdepth 1 -type d -name 'libxmp-*' | head -n 1)
+  step "building libxmp for the web"
+  (cd "$source" &&
+   emconfigure ./configure -q --host=wasm32-unknown-emscripten --prefix="$prefix" --enable-static --disable-shared \
+     --disable-depackers --disable-prowizard CFLAGS=-Os &&
+   emmake make -s -j"$jobs" && emmake make -s install) > "$deps/libxmp-build.log" 2>&1 ||
+    { tail -n 30 "$deps/libxmp-build.log" >&2; exit 1; }
+  echo "$version" > "$deps/libxmp-version"
+}
+
+# FreeType renders the launcher's labels and the overlay's digits with the same masks as the desktop editions.
+build_freetype() {
+  local version source
+  version=$(dpkg-query -W -f='${source:Version}' libfreetype-dev 2>/dev/null || true)
+  [[ -f $prefix/lib/libfreetype.a && $(cat "$deps/freetype-version" 2>/dev/null) == "$version" ]] && return 0
+  rm -rf "$deps"/src/freetype*
+  fetch_source freetype "$version"
+  source=$(find "$deps/src" -mindepth 1 -maxdepth 1 -type d -name 'freetype-*' | head -n 1)
+  step "building FreeType for the web"
+  (emcmake cmake -S "$source" -B "$deps/freetype-build" -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_INSTALL_PREFIX="$prefix" \
+     -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON &&
+   cmake --build "$deps/freetype-build" -j"$jobs" && cmake --install "$deps/freetype-build") \
+    > "$deps/freetype-build.log" 2>&1 || { tail -n 30 "$deps/freetype-build.log" >&2; exit 1; }
+  echo "$version" > "$deps/freetype-version"
+}
+
+install_missing
+mkdir -p "$deps"
+build_libxmp
+build_freetype
+((deps_only == 0)) || exit 0
+
+# emcmake would run the build's tools under node with a flag that node 20 no longer knows.
+step "building the page"
+emcmake cmake -S "$root" -B "$build" -DWG_PLATFORM=web -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node -DCMAKE_FIND_ROOT_PATH="$prefix" "${cmake_options[@]}" > /dev/null
+cmake --build "$build" -j"$jobs" --target wintergreet_page
+step "done: $(stat -c %s "$build/wintergreet.html") bytes in $build/wintergreet.html"

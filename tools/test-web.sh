@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the web page and tests it in headless Chromium and Firefox ESR (tests/web/drive.mjs, run by CTest in the
+# web build), against references made with the Linux build: the recorder's frames at the numbers the test checks,
+# the launcher's skin, and libxmp's native render of the music. Firefox draws WebGL only with a display, so the
+# browsers run on an Xvfb of their own; it plays sound only to a sound server, so a private PulseAudio with a null
+# sink is started too.
+#   tools/test-web.sh [LINUX-BUILD]   (default build/, which must hold wintergreet-capture)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+linux_build=${1:-$root/build}
+web_build=$root/build-web
+reference=$web_build/reference
+step() { printf '== %s (at %d s)\n' "$*" "$SECONDS"; }
+
+./tools/build-web.sh
+step "installing the browser driver"
+(cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error > /dev/null)
+
+step "making the references with the Linux build"
+capture=$linux_build/wintergreet-capture
+[[ -x $capture ]] || { echo "test-web: no $capture (build the Linux build first)" >&2; exit 1; }
+rm -rf "$reference"
+mkdir -p "$reference"
+# The seed and date the page's test clock uses (tests/web/drive.mjs), with the counter on, as after F.
+record_frame() {
+  local frame=$1
+  "$capture" --seed 123456 --date 2026-12-20 --fps-overlay --frames $((frame + 1)) --png-frame "$frame" \
+    --png-output "$reference/frame-$frame.png" -o "$reference/frames-$frame.mp4" > /dev/null 2> "$reference/capture.log" ||
+    { cat "$reference/capture.log" >&2; exit 1; }
+  convert "$reference/frame-$frame.png" -depth 8 "rgb:$reference/frame-$frame.rgb"
+}
+record_frame 200
+record_frame 300
+convert resources/100-launcher-skin.bmp -depth 8 "rgb:$reference/skin.rgb"
+python3 tests/web/native_render.py resources/music.xm 2 "$reference/music.s16"
+
+step "testing the page in the browsers"
+runtime=$(mktemp -d)
+pulse_pid=""
+cleanup() {
+  [[ -z $pulse_pid ]] || kill "$pulse_pid" 2> /dev/null || true
+  rm -rf "$runtime"
+}
+trap cleanup EXIT
+# A sound server of this run's own, with a sink that plays into nothing: Firefox runs its audio only with one.
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disable-shm=true \
+  -L "module-null-sink" -L "module-native-protocol-unix socket=$runtime/native auth-anonymous=1" \
+  > "$runtime/pulse.log" 2>&1 &
+pulse_pid=$!
+for _ in $(seq 100); do [[ -S $runtime/native ]] && break; sleep 0.1; done
+[[ -S $runtime/native ]] || { cat "$runtime/pulse.log" >&2; echo "test-web: PulseAudio did not start" >&2; exit 1; }
+export PULSE_SERVER=unix:$runtime/native WG_WEB_REFERENCE=$reference
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --test-dir "$web_build" --output-on-failure
