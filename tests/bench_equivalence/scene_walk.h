@@ -19,6 +19,21 @@ struct WalkResult {
   std::vector<WalkedFrame> frames;
 };
 
+// The steps at which each walk presses F before drawing: the frame-rate overlay shows from one press to the next.
+inline constexpr int christmasFrameRateKeySteps[] = {380, 470, 950};
+inline constexpr int lateSeasonFrameRateKeySteps[] = {10};
+
+// 1 when the walk's frame at that step shows the frame-rate overlay.
+inline int OverlayShownAt(SceneWalk walk, int step) {
+  int presses = 0;
+  if (walk == SceneWalk::ChristmasBanner) {
+    for (int pressed : christmasFrameRateKeySteps) presses += pressed <= step;
+  } else {
+    for (int pressed : lateSeasonFrameRateKeySteps) presses += pressed <= step;
+  }
+  return presses % 2;
+}
+
 // Opens the display window, starts the scene with a fixed seed and date and draws the walk's frames
 // through UpdateScene and DrawScene, as the frame loop does. When `expected` is given, the first frame
 // whose checksum differs from it is saved as `mismatchPath` (PPM), to look at.
