@@ -9,7 +9,7 @@ int main() {
   // The command line is not read: every setting is a constant and the launcher asks for the rest.
   if (!StartWindowSystem()) return 1;
   StartGLDriverPreload();  // the launcher's time with its user hides the loading of the GL driver
-  const int exitCode = RunProgram(nullptr);
+  const int exitCode = RunProgram();
   StopGLDriverPreload();
   StopWindowSystem();
   return exitCode;

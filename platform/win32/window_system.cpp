@@ -143,6 +143,8 @@ int UnregisterWindowClass(const char* name) {
 
 PlatformWindow* CreatePlatformWindow(const WindowCreation* creation) {
   if (FindClass(creation->className) == nullptr) return nullptr;
+  // A fullscreen window is the popup window the program asks for at the size of the mode ChangeDisplaySettingsA
+  // switched to: Windows itself makes it cover the screen, so the flag asks nothing more of this backend.
   HWND window = CreateWindowExA(creation->extendedStyle, creation->className, creation->title, creation->style,
                                 creation->x, creation->y, creation->width, creation->height, nullptr, nullptr,
                                 ProgramInstance(), creation->createParam);

@@ -52,7 +52,7 @@ TEST(Shell, KeyTableFollowsKeyMessages) {
   ASSERT_TRUE(StartWindowSystem());
   const WindowClass probeClass{"Probe", DisplayWindowProc, 0, 0};
   ASSERT_TRUE(RegisterWindowClass(&probeClass));
-  const WindowCreation creation{"Probe", "probe", WS_OVERLAPPEDWINDOW, 0, 0, 0, 64, 64, &record};
+  const WindowCreation creation{"Probe", "probe", WS_OVERLAPPEDWINDOW, 0, 0, 0, 64, 64, &record, 0};
   window = CreatePlatformWindow(&creation);
   ASSERT_NE(window, nullptr);
   ASSERT_EQ(GetWindowUserValue(window), &record);  // stored on WM_CREATE

@@ -123,7 +123,7 @@ int RunScripted(const std::vector<Step>& steps) {
   SDL_WarpMouseGlobal(0, 0);  // the real pointer stays off the window: only the script moves over it
   SDL_AddEventWatch(PlayScriptWhenShown, nullptr);
   Watchdog watchdog;
-  const int result = RunLauncher(nullptr);
+  const int result = RunLauncher();
   watchdog.Stop();
   SDL_DelEventWatch(PlayScriptWhenShown, nullptr);
   EXPECT_FALSE(watchdog.Fired()) << "the script did not end the launcher";

@@ -50,7 +50,7 @@ class WindowSystemContract : public testing::Test {
   }
 
   static PlatformWindow* Create(void* createParam = nullptr) {
-    const WindowCreation creation{className, "contract", WS_OVERLAPPEDWINDOW, 0, 40, 30, 320, 240, createParam};
+    const WindowCreation creation{className, "contract", WS_OVERLAPPEDWINDOW, 0, 40, 30, 320, 240, createParam, 0};
     return CreatePlatformWindow(&creation);
   }
 
@@ -76,7 +76,7 @@ TEST_F(WindowSystemContract, CreationSendsWmCreateWithItsParameterBeforeItReturn
 }
 
 TEST_F(WindowSystemContract, AWindowOfAnUnknownClassIsNotMade) {
-  const WindowCreation creation{"NoSuchClass", "contract", WS_OVERLAPPEDWINDOW, 0, 0, 0, 320, 240, nullptr};
+  const WindowCreation creation{"NoSuchClass", "contract", WS_OVERLAPPEDWINDOW, 0, 0, 0, 320, 240, nullptr, 0};
   EXPECT_EQ(CreatePlatformWindow(&creation), nullptr);
   EXPECT_TRUE(heard.empty());
 }
@@ -212,7 +212,7 @@ TEST(WindowSystemContract, WithoutADisplayNothingStartsAndNoWindowIsMadeButThePr
   EXPECT_EQ(StartWindowSystem(), 0);
   const WindowClass windowClass{className, ListeningProc, 0, 0};
   RegisterWindowClass(&windowClass);
-  const WindowCreation creation{className, "contract", WS_OVERLAPPEDWINDOW, 0, 40, 30, 320, 240, nullptr};
+  const WindowCreation creation{className, "contract", WS_OVERLAPPEDWINDOW, 0, 40, 30, 320, 240, nullptr, 0};
   EXPECT_EQ(CreatePlatformWindow(&creation), nullptr);
   EXPECT_TRUE(heard.empty());
   EXPECT_EQ(SwitchDisplayMode(800, 600, 32), 0);
