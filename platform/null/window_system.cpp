@@ -1,9 +1,14 @@
 // The null backend's window system: there is no display, so the system does not start and no window is made. The
 // message queue still works, as the program posts its own quit through it.
+#include <cstdio>
+
 #include "platform/backend_windows.h"
 #include "platform/window_system.h"
 
-int StartWindowSystem() { return 0; }
+int StartWindowSystem() {
+  std::fprintf(stderr, "wintergreet: cannot open the display: this build has none (the null backend)\n");
+  return 0;
+}
 void StopWindowSystem() {
   ClearMessageQueue();
   ForgetWindowClasses();
