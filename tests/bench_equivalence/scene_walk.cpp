@@ -99,10 +99,6 @@ uint64_t ArtworkChecksum() {
   return checksum;
 }
 
-const char* WalkName(SceneWalk walk) {
-  return walk == SceneWalk::ChristmasBanner ? "christmas-banner" : "late-season-banner";
-}
-
 WalkResult WalkTheScene(SceneWalk walk, const std::vector<WalkedFrame>* expected, const char* mismatchPath) {
   StartRecordingBoxes();
   GlHarness harness{};

@@ -45,4 +45,6 @@ WalkResult WalkTheScene(SceneWalk walk, const std::vector<WalkedFrame>* expected
 uint64_t ArtworkChecksum();
 
 uint64_t ChecksumBytes(const unsigned char* bytes, size_t size, uint64_t checksum = 14695981039346656037ull);
-const char* WalkName(SceneWalk walk);
+inline const char* WalkName(SceneWalk walk) {
+  return walk == SceneWalk::ChristmasBanner ? "christmas-banner" : "late-season-banner";
+}
