@@ -18,25 +18,43 @@ if [[ "${1:-}" == --soak ]]; then
   long_run_minutes=60 sanitized_long_run_minutes=10 storm_seconds=60
 fi
 
+# Everything the checks below use is installed before the first of them: the Windows toolchain too, which the
+# portability check needs before the Windows build would install it. Where the toolchain cannot be installed the two
+# Windows checks say so and skip, which under CI (CI=1, set by .ci/run) fails the run.
 ./tools/install-deps.sh --test
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release > /dev/null
+./tools/install-deps.sh --windows || echo "test.sh: the Windows toolchain could not be installed" >&2
+
+# configure BUILD-DIR [cmake options...]: quiet when it works; when it fails, everything it said, which holds the
+# reason (a missing package is reported as a status line before the error). Warnings always show.
+configure() {
+  local build=$1 log
+  shift
+  log=$(mktemp)
+  if ! cmake -S . -B "$build" "$@" > "$log"; then
+    cat "$log" >&2
+    rm -f "$log"
+    return 1
+  fi
+  rm -f "$log"
+}
+configure build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$(nproc)"
 # The sanitizers' own advice: -O1, and line tables for stack traces with file and line (-g1). The build takes two
 # thirds of the time it takes at -O2 -g.
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-  -DWG_SANITIZE=ON > /dev/null
+configure build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+  -DWG_SANITIZE=ON
 cmake --build build-sanitize -j"$(nproc)"
 
 # run_suite BUILD LONG-RUN-MINUTES [ctest arguments...]: the build's tests, as many at a time as there are
 # processors, on a display of their own (the end-to-end tests start displays of their own too; the ones that
 # measure time run alone). -noreset: an X server that resets whenever its last client leaves drops a client that
-# connects meanwhile, and here one test program follows another.
+# connects meanwhile, and here one test program follows another. A build without tests is a failure, not a pass.
 run_suite() {
   local build=$1 minutes=$2
   shift 2
   WG_LONG_RUN_MINUTES=$minutes WG_STORM_SECONDS=$storm_seconds \
     xvfb-run -a -s "-screen 0 800x600x24 -noreset" \
-    ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
+    ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$(nproc)" "$@"
 }
 
 status=0

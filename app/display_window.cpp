@@ -78,7 +78,7 @@ int CreateDisplayWindow(DisplayWindow* record) {
   };
 
   const WindowCreation creation{record->classInfo->className, record->title, style, extendedStyle, 0, 0,
-                                right - left, bottom - top, record};
+                                right - left, bottom - top, record, switched ? 1 : 0};
   record->window = CreatePlatformWindow(&creation);
   if (record->window == nullptr) return fail();
 

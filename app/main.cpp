@@ -12,7 +12,7 @@ int main() {
   ChooseGreeting(CarriedGreeting());  // a card's greeting, or the built-in one
   if (!StartWindowSystem()) return 1;
   StartGLDriverPreload();  // the launcher's time with its user hides the loading of the GL driver
-  const int exitCode = RunProgram(nullptr);
+  const int exitCode = RunProgram();
   StopGLDriverPreload();
   StopWindowSystem();
   return exitCode;

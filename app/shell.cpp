@@ -59,8 +59,8 @@ void RunFrameLoop(DisplayWindow* record) {
   }
 }
 
-int RunProgram(void* instance) {
-  WindowClassInfo classInfo{instance, displayClassName};
+int RunProgram() {
+  WindowClassInfo classInfo{displayClassName};
   KeyboardState keys;
   std::memset(&keys, 0, sizeof keys);
   DisplayWindow record;
@@ -68,7 +68,7 @@ int RunProgram(void* instance) {
   PrepareDisplayRecord(&record, &keys, &classInfo, displayTitle, 1);
 
   keepRunning = 1;
-  ApplyLauncherChoice(&record, RunLauncher(instance));
+  ApplyLauncherChoice(&record, RunLauncher());
 
   if (RegisterDisplayClass(&classInfo) == 0) {
     ShowWarningBox("Error", "Error Registering Window Class!");

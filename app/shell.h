@@ -2,20 +2,15 @@
 #pragma once
 #include <cstdint>
 
-struct DisplayWindow;
+#include "scene/program_link.h"  // the start tick, the outer loop's flag and RequestQuit
 
-extern const uint32_t sceneStartTick;  // the tick count when the process started, before main
-extern int32_t keepRunning;
 extern int32_t chosenFullscreen;
-
-// Queues WM_QUIT for the display window and ends the outer loop after this pass.
-void RequestQuit(DisplayWindow* record);
 
 // The display settings the launcher's answer leads to (1 fullscreen, 2 windowed, 3 exit, else unchanged).
 void ApplyLauncherChoice(DisplayWindow* record, int choice);
 
 // The main function's work: launcher, display class, outer loop and frame loop. Returns the exit code.
-int RunProgram(void* instance);
+int RunProgram();
 
 // The frame loop of one pass: messages first, a frame whenever none is waiting (at most 60 a second where the
 // display would go faster); ends on WM_QUIT.

@@ -12,7 +12,7 @@
 #include "scene/scene_host.h"
 
 int OpenBenchDisplayWindow(BenchDisplay* display) {
-  display->classInfo = WindowClassInfo{nullptr, displayClassName};
+  display->classInfo = WindowClassInfo{displayClassName};
   PrepareDisplayRecord(&display->record, &display->keys, &display->classInfo, "wintergreet bench", 0);
   return RegisterDisplayClass(&display->classInfo) && CreateDisplayWindow(&display->record) == 1;
 }

@@ -23,7 +23,7 @@ uint32_t DemoFrameTick(long long frame) {
 
 int StartDemoFrames(DemoFrames* demo, const DemoSettings* settings, std::string* failure) {
   std::memset(demo, 0, sizeof *demo);
-  demo->classInfo = WindowClassInfo{nullptr, displayClassName};
+  demo->classInfo = WindowClassInfo{displayClassName};
   PrepareDisplayRecord(&demo->window, &demo->keys, &demo->classInfo, recordingTitle, 0);
   demo->windowSystemStarted = StartWindowSystem() == 1;
   demo->classRegistered = demo->windowSystemStarted && RegisterDisplayClass(&demo->classInfo) == 1;

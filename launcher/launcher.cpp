@@ -35,13 +35,13 @@ void RunLauncherLoop() {
 
 }  // namespace
 
-int RunLauncher(void* instance) {
+int RunLauncher() {
   hotCursor = LoadSystemCursor(IDC_CROSS);
   skinBitmap = LoadBitmapFromResources(skinBitmapNumber);
   if (skinBitmap == nullptr) return launcherFailed;
   skinDC = CreateMemoryContext();
   bitmapBeforeSkin = SelectMemoryBitmap(skinDC, skinBitmap);
-  if (CreateLauncherWindow(launcherWidth, launcherHeight, instance) == 0) {
+  if (CreateLauncherWindow(launcherWidth, launcherHeight) == 0) {
     ReleaseSkin();
     return launcherFailed;
   }

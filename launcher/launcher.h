@@ -7,4 +7,4 @@ inline constexpr int launcherRunWindowed = 2;
 inline constexpr int launcherExit = 3;
 inline constexpr int launcherFailed = -1;
 
-int RunLauncher(void* instance);
+int RunLauncher();

@@ -25,7 +25,7 @@ extern PlatformCursor* hotCursor;  // the cross, over a hot area
 // The arrow of the "Setup" class, shown elsewhere: the platform's classes carry no cursor of their own.
 extern PlatformCursor* classCursor;
 
-int CreateLauncherWindow(int width, int height, void* instance);
+int CreateLauncherWindow(int width, int height);
 void ApplyLauncherFrame();
 void PaintLauncher(PlatformWindow* window);
 intptr_t LauncherWindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam);

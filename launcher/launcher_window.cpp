@@ -11,8 +11,7 @@ constexpr const char* launcherTitle = "Setup";
 constexpr uint32_t frameStyleBits = WS_CAPTION | WS_THICKFRAME;  // the system menu and the boxes stay set
 }  // namespace
 
-int CreateLauncherWindow(int width, int height, void* instance) {
-  (void)instance;  // resources come from the executable itself
+int CreateLauncherWindow(int width, int height) {
   const WindowClass setupClass{launcherClassName, LauncherWindowProc, launcherIconNumber, 0};
   if (RegisterWindowClass(&setupClass) == 0) return 0;
   classCursor = LoadSystemCursor(IDC_ARROW);
@@ -21,7 +20,7 @@ int CreateLauncherWindow(int width, int height, void* instance) {
   ReadScreenSize(&screenWidth, &screenHeight);
   const WindowCreation creation{launcherClassName, launcherTitle, WS_OVERLAPPEDWINDOW, 0,
                                 (screenWidth - width) / 2, (screenHeight - height) / 2,
-                                width, height, nullptr};
+                                width, height, nullptr, 0};
   launcherWindow = CreatePlatformWindow(&creation);
   ApplyLauncherFrame();
   return launcherWindow != nullptr ? 1 : 0;

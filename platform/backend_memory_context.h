@@ -1,5 +1,5 @@
-// What a memory context is for the backends that keep it as a plain record (SDL, headless): the picture selected
-// into it, which painting copies from (memory_context.cpp).
+// What a memory context is for the backends that keep it as a plain record (SDL, headless, null): the picture
+// selected into it, which painting copies from (memory_context.cpp).
 #pragma once
 
 struct MemoryBitmap;

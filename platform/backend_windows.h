@@ -1,5 +1,5 @@
 // What the window classes and the message queue written once in platform/ (window_classes.cpp, message_queue.cpp)
-// and the backends that keep their own windows (SDL, headless) say to each other. The Win32 backend has the
+// and the backends that keep their own windows (SDL, headless, null) say to each other. The Win32 backend has the
 // system's own classes and queue and uses none of it.
 #pragma once
 #include <cstdint>

@@ -1,12 +1,12 @@
-// Windows, their classes and their message queue, over SDL2: the program's window procedures see
-// Windows-style messages, posted and sent in the order the program's design relies on.
+// Windows, their classes and their message queue, as every backend gives them: the program's window procedures
+// see Windows-style messages, posted and sent in the order the program's design relies on.
 #pragma once
 #include <cstdint>
 
 #include "platform/window_messages.h"
 
 // Starts the window system. Returns 0 after saying why on standard error when there is no display to
-// show windows on (SDL would otherwise pick an invisible driver and nobody could see or stop the demo).
+// show windows on (a backend must not pick an invisible one instead: nobody could see or stop the demo).
 int StartWindowSystem();
 void StopWindowSystem();
 
@@ -27,9 +27,10 @@ struct WindowCreation {
   int x, y;                // outer top-left corner
   int width, height;       // outer size
   void* createParam;       // handed to the window procedure with WM_CREATE
+  int fullscreen;          // 1: the window covers the screen in the mode SwitchDisplayMode switched to
 };
-// Creates a hidden window (the fullscreen window of a switched display mode is already shown); its procedure
-// receives WM_CREATE before this returns. Null on failure.
+// Creates a hidden window (a fullscreen one, asked for only after SwitchDisplayMode succeeded, may already be
+// shown, as its showing was the mode switch); its procedure receives WM_CREATE before this returns. Null on failure.
 PlatformWindow* CreatePlatformWindow(const WindowCreation* creation);
 // Sends WM_DESTROY, then removes the window and every message still queued for it.
 void DestroyPlatformWindow(PlatformWindow* window);
@@ -57,10 +58,10 @@ void PostThreadQuit(int exitCode);
 // the session, ...).
 intptr_t DefaultWindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam);
 
-// The display's mode: a temporary fullscreen mode for the next top-most popup window of an OpenGL class.
+// The display's mode: a temporary fullscreen mode for the next window created fullscreen (of an OpenGL class).
 // 1 only when the display now runs in exactly that size and depth; the change is never stored. The screen
-// is covered from here on by the (black) fullscreen window that the popup window becomes; RestoreDisplayMode
-// or destroying that window gives the display its own mode back.
+// may be covered from here on by a black window that the fullscreen window becomes; RestoreDisplayMode or
+// destroying that window gives the display its own mode back.
 int SwitchDisplayMode(int width, int height, int bitsPerPixel);
 void RestoreDisplayMode();
 void ShowMouseCursor(int show);
@@ -70,7 +71,7 @@ uint32_t GetWindowStyle(PlatformWindow* window);  // the WS_* bits; 0 for no win
 // Writes the WS_* bits back: without WS_CAPTION the window has no frame, without WS_THICKFRAME no sizing.
 void SetWindowStyle(PlatformWindow* window, uint32_t style);
 // Shows only the rectangle left, top, right, bottom of the window. 1, or 0 when the rectangle does not start
-// at the window's top-left corner (an SDL window cannot hide its own top or left part).
+// at the window's top-left corner (not every backend can hide a window's top or left part: SDL's cannot).
 int SetWindowRegion(PlatformWindow* window, int left, int top, int right, int bottom);
 // A new outer size, keeping the window's place and z-order; a region keeps limiting what shows.
 void ResizePlatformWindow(PlatformWindow* window, int width, int height);

@@ -1,8 +1,6 @@
 // The greeting scene's life inside the display window: set-up, per-frame update and drawing, shutdown.
 #include "scene/scene_host.h"
 
-#include "app/display_window.h"
-#include "app/shell.h"
 #include "music/music.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -12,6 +10,7 @@
 #include "scene/frame_rate.h"
 #include "scene/greeting.h"
 #include "scene/panorama.h"
+#include "scene/program_link.h"
 #include "scene/scene_textures.h"
 #include "scene/snowfall.h"
 #include "scene/sparkles.h"

@@ -1,6 +1,6 @@
 // The greeting scene's life inside the display window: set-up, per-frame update and drawing, shutdown.
 #pragma once
-#include "app/display_window.h"
+#include "scene/program_link.h"
 
 int InitScene(DisplayWindow* window, KeyboardState* keys);  // 1 ready; 0 failed (quit already requested)
 void UpdateScene();

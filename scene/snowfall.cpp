@@ -12,24 +12,6 @@ float projectedPoint[3];
 
 namespace {
 
-// Start ranges are symmetric about 0 in x and y. The wrap values sit just inside the view's edges at the
-// layer's depth; layer 4 starts over +-50 in y but wraps to +-40 on purpose.
-struct SnowLayer {
-  float startX;
-  float startY;
-  float fallLow;
-  float fallHigh;
-  float wrapX;
-  float wrapY;
-};
-
-constexpr SnowLayer snowLayers[snowLayerCount] = {
-    {95.0f, 70.0f, 0.1f, 0.15f, 95.0f, 70.0f},
-    {80.0f, 60.0f, 0.15f, 0.2f, 80.0f, 60.0f},
-    {65.0f, 50.0f, 0.2f, 0.23f, 65.0f, 50.0f},
-    {55.0f, 50.0f, 0.23f, 0.25f, 55.0f, 40.0f},
-};
-
 constexpr float swayAmplitudeLow = 0.01f, swayAmplitudeHigh = 0.1f;
 constexpr float swayPhaseLow = 0.0f, swayPhaseHigh = 360.0f;
 constexpr float swayStepLow = 0.01f, swayStepHigh = 0.05f;

@@ -44,24 +44,8 @@ export WINEDEBUG=${WINEDEBUG:--all}
 
 step() { printf '== %s (at %d s)\n' "$*" "$SECONDS"; }
 
-as_root() {
-  if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
-}
-
-# Wine loads the GL and X libraries by name at run time, so no package depends on them: they are named here.
 install_missing() {
-  local packages=(g++-mingw-w64-x86-64-posix wine wine64 cmake make dpkg-dev googletest fonts-liberation2
-                  libgl1 libgl1-mesa-dri libxrandr2 libxrender1 libxi6 libxcursor1 libxinerama1 libxcomposite1
-                  libxxf86vm1)
-  local missing=() package
-  for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-  done
-  ((${#missing[@]})) || return 0
-  step "installing ${missing[*]}"
-  if ! as_root apt-get update -qq -o DPkg::Lock::Timeout=600 ||
-     ! as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-         -o DPkg::Lock::Timeout=600 "${missing[@]}"; then
+  if ! "$root/tools/install-deps.sh" --windows; then
     echo "build-windows: the cross toolchain could not be installed" >&2
     exit 77
   fi

@@ -11,7 +11,7 @@ if ! command -v "$compiler" > /dev/null; then
     echo "check-portability: $compiler is not installed, and CI must run this check" >&2
     exit 1
   fi
-  echo "check-portability: SKIPPED, the cross compiler $compiler is not installed (./tools/install-deps.sh --test)"
+  echo "check-portability: SKIPPED, the cross compiler $compiler is not installed (./tools/install-deps.sh --windows)"
   exit 0
 fi
 

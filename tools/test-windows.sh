@@ -78,15 +78,17 @@ start_screen() {
 }
 
 # As many tests at a time as there are processors (the ones that drive the display with keys and the pointer
-# run alone).
+# run alone). A whole run that finds no tests fails; one narrowed by arguments may find none on one of the screens.
 jobs=$(nproc)
+no_tests=()
+(($#)) || no_tests=(--no-tests=error)
 result=0
 start_screen 1024x768
-ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE 'screen800|screen1920' "$@" || result=1
+ctest --test-dir "$build" --output-on-failure "${no_tests[@]}" -j"$jobs" -LE 'screen800|screen1920' "$@" || result=1
 stop_screen
 start_screen 800x600
-ctest --test-dir "$build" --output-on-failure -j"$jobs" -L screen800 "$@" || result=1
+ctest --test-dir "$build" --output-on-failure "${no_tests[@]}" -j"$jobs" -L screen800 "$@" || result=1
 stop_screen
 start_screen 1920x1440
-ctest --test-dir "$build" --output-on-failure -j"$jobs" -L screen1920 "$@" || result=1
+ctest --test-dir "$build" --output-on-failure "${no_tests[@]}" -j"$jobs" -L screen1920 "$@" || result=1
 exit "$result"

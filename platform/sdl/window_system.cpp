@@ -26,7 +26,7 @@ std::vector<PlatformWindow*> windows;
 
 // The fullscreen window whose showing switched the display's mode. SDL switches a mode only when such a window
 // shows, and says nothing when the switch fails; SwitchDisplayMode therefore shows it at once and looks at the
-// mode the display is in, and the next top-most popup window of an OpenGL class takes it over.
+// mode the display is in, and the next window created fullscreen takes it over.
 SDL_Window* modeHolder = nullptr;
 
 // SDL windows have no region: one that starts at the top-left corner is kept by sizing the window to it.
@@ -223,8 +223,8 @@ PlatformWindow* CreatePlatformWindow(const WindowCreation* creation) {
     flags |= SDL_WINDOW_OPENGL;
     RequestOpenGlSurface();
   }
-  const bool popup = (creation->style & WS_POPUP) != 0;
-  const bool fullscreen = popup && windowClass->openGl && modeHolder != nullptr;
+  const bool fullscreen = creation->fullscreen != 0;
+  if (fullscreen && (!windowClass->openGl || modeHolder == nullptr)) return nullptr;
   if (!(creation->style & WS_CAPTION)) flags |= SDL_WINDOW_BORDERLESS;
   if (creation->style & WS_THICKFRAME) flags |= SDL_WINDOW_RESIZABLE;
   if (creation->extendedStyle & WS_EX_TOPMOST) flags |= SDL_WINDOW_ALWAYS_ON_TOP;

@@ -170,6 +170,8 @@ int UnregisterWindowClass(const char* name) {
 
 PlatformWindow* CreatePlatformWindow(const WindowCreation* creation) {
   if (FindClass(creation->className) == nullptr) return nullptr;
+  // A fullscreen window is the popup window the program asks for at the size of the mode ChangeDisplaySettingsA
+  // switched to: Windows itself makes it cover the screen, so the flag asks nothing more of this backend.
   const int dpi = DpiForNewWindow();
   const SIZE outer =
       OuterSizeOnScreen(creation->width, creation->height, creation->style, creation->extendedStyle, dpi);

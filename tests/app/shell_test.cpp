@@ -52,38 +52,56 @@ TEST(Shell, KeyTableFollowsKeyMessages) {
   ASSERT_TRUE(StartWindowSystem());
   const WindowClass probeClass{"Probe", DisplayWindowProc, 0, 0};
   ASSERT_TRUE(RegisterWindowClass(&probeClass));
-  const WindowCreation creation{"Probe", "probe", WS_OVERLAPPEDWINDOW, 0, 0, 0, 64, 64, &record};
+  const WindowCreation creation{"Probe", "probe", WS_OVERLAPPEDWINDOW, 0, 0, 0, 64, 64, &record, 0};
   window = CreatePlatformWindow(&creation);
   ASSERT_NE(window, nullptr);
   ASSERT_EQ(GetWindowUserValue(window), &record);  // stored on WM_CREATE
 
+  constexpr intptr_t repeated = intptr_t(1) << 30;  // lParam bit 30 of a key-down: the key was already down
   struct Step {
+    const char* what;
     unsigned message;
     uintptr_t key;
+    intptr_t lParam;
+    bool consumedBefore;  // UpdateScene took the key (set its entry to 0) before this message came
     int expectedEntry;
-    intptr_t result;
   };
   const Step steps[] = {
-      {WM_KEYDOWN, 'F', 1, 0},
-      {WM_KEYUP, 'F', 0, 0},
-      {WM_KEYDOWN, 'F', 1, 0},      // auto-repeat: a repeated key-down sets it again
-      {WM_SYSKEYDOWN, 'Q', 0, 0},   // system keys (Alt held, F10) are not recorded
-      {WM_SYSKEYDOWN, VK_F10, 0, 0},
+      {"a press sets the entry", WM_KEYDOWN, 'F', 0, false, 1},
+      {"the release clears it", WM_KEYUP, 'F', repeated, false, 0},
+      {"a press again", WM_KEYDOWN, 'F', 0, false, 1},
+      {"auto-repeat sets it again once the scene took it", WM_KEYDOWN, 'F', repeated, true, 1},
+      {"system keys (Alt held) are not recorded", WM_SYSKEYDOWN, 'Q', 0, false, 0},
+      {"nor F10", WM_SYSKEYDOWN, VK_F10, 0, false, 0},
   };
   for (const Step& step : steps) {
-    if (step.key == 'F' && step.message == WM_KEYDOWN) keys.down['F'] = 0;  // as UpdateScene does
-    EXPECT_EQ(SendWindowMessage(window, step.message, step.key, 0), step.result);
-    EXPECT_EQ(keys.down[step.key], step.expectedEntry) << "message " << step.message << " key " << step.key;
+    SCOPED_TRACE(step.what);
+    if (step.consumedBefore) keys.down[step.key] = 0;
+    SendWindowMessage(window, step.message, step.key, step.lParam);
+    EXPECT_EQ(keys.down[step.key], step.expectedEntry);
   }
   KeyboardState before = keys;
   SendWindowMessage(window, WM_KEYDOWN, 256, 0);  // above 255: default processing, table untouched
   SendWindowMessage(window, WM_KEYUP, 1000, 0);
   EXPECT_EQ(std::memcmp(&before, &keys, sizeof keys), 0);
 
-  // The screen saver and monitor power-off are refused; other system commands go on to default processing.
-  EXPECT_EQ(SendWindowMessage(window, WM_SYSCOMMAND, SC_SCREENSAVE, 0), 0);
-  EXPECT_EQ(SendWindowMessage(window, WM_SYSCOMMAND, SC_MONITORPOWER, 0), 0);
-  EXPECT_TRUE(IsPlatformWindow(window));
+  // The screen saver and monitor power-off are answered here and go no further; every other system command goes
+  // on to default processing, which is seen where it does something: the close command asks to quit.
+  record.window = window;
+  const struct {
+    uintptr_t command;
+    int keepsRunning;
+  } commands[] = {{SC_SCREENSAVE, 1}, {SC_MONITORPOWER, 1}, {SC_CLOSE, 0}};
+  for (const auto& c : commands) {
+    SCOPED_TRACE(testing::Message() << "system command " << std::hex << c.command);
+    keepRunning = 1;
+    EXPECT_EQ(SendWindowMessage(window, WM_SYSCOMMAND, c.command, 0), 0);
+    EXPECT_EQ(keepRunning, c.keepsRunning);
+    EXPECT_TRUE(IsPlatformWindow(window));
+  }
+  WindowMessage quit{};
+  ASSERT_TRUE(PeekWindowMessage(window, &quit));  // the close command's request to quit
+  EXPECT_EQ(quit.message, WM_QUIT);
 
   // Size notifications: minimised hides, restored and maximised show.
   SendWindowMessage(window, WM_SIZE, SIZE_MINIMIZED, 0);
@@ -95,7 +113,6 @@ TEST(Shell, KeyTableFollowsKeyMessages) {
   EXPECT_EQ(record.visible, 1);
 
   // The close box only asks to quit: the window stays until the shell destroys it.
-  record.window = window;
   keepRunning = 1;
   EXPECT_EQ(SendWindowMessage(window, WM_CLOSE, 0, 0), 0);
   EXPECT_EQ(keepRunning, 0);

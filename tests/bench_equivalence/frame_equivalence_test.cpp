@@ -12,8 +12,8 @@ void PrintTo(SceneWalk walk, std::ostream* out) { *out << WalkName(walk); }
 
 namespace {
 
-// The Linux build's record; the Windows build has its own (tests/windows/frame_checksums_windows.txt), which says
-// where and by how much its frames differ from these.
+// The Linux build's record; the Windows build has its own (tests/windows/frame_checksums_windows.txt), and
+// tests/windows/frame_records_test.cpp says where the two may differ. tools/record-frames.sh writes both.
 #ifndef WG_FRAME_CHECKSUMS
 #define WG_FRAME_CHECKSUMS WG_SOURCE_DIR "/tests/bench_equivalence/frame_checksums.txt"
 #endif
@@ -27,7 +27,7 @@ TEST_P(FrameEquivalence, EveryFrameAsRecorded) {
   // Checksums are only comparable for the same pictures on the same software renderer.
   ASSERT_EQ(ArtworkChecksum(), recorded.artwork)
       << "the pictures or the overlay face changed since the checksums were recorded: record them again "
-         "(record_frame_checksums) with the scene code as it was before the frame-cost work";
+         "(tools/record-frames.sh)";
   const std::vector<WalkedFrame>& expected = recorded.walks[WalkName(GetParam())];
   ASSERT_FALSE(expected.empty());
 

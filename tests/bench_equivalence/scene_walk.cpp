@@ -25,10 +25,15 @@ struct Walker {
   bool saved = false;
   WalkResult result;
 
-  // One pass of the frame loop at `tick`, with the F key pressed first when asked.
-  void Draw(int step, uint32_t tick, bool pressF = false) {
+  // One pass of the frame loop at `tick`, with the F key pressed first where the walk's presses say.
+  template <size_t pressCount>
+  void Draw(int step, uint32_t tick, const int (&pressSteps)[pressCount]) {
+    for (int pressed : pressSteps)
+      if (pressed == step) harness->keys.down[frameRateKey] = 1;
+    Draw(step, tick);
+  }
+  void Draw(int step, uint32_t tick) {
     SetTestTickCount(tick);
-    if (pressF) harness->keys.down[frameRateKey] = 1;
     UpdateScene();
     DrawScene();
     const Frame frame = ReadBackBuffer();
@@ -55,17 +60,17 @@ void WalkChristmas(Walker& walker) {
   walker.Draw(-2, sceneStartTick + 1000u);
   walker.Draw(-1, sceneStartTick + openingDelayMilliseconds);  // the last black frame
   int step = 0;
-  for (; step < 900; ++step) walker.Draw(step, TickOfStep(step), step == 380 || step == 470);
+  for (; step < 900; ++step) walker.Draw(step, TickOfStep(step), christmasFrameRateKeySteps);
   greeting.lineIndex = greetingLineCount - 1;
   greeting.currentLine = GreetingLines[greeting.lineIndex];
   greeting.billboardX = 20.0f;
   greeting.textIntensity = 1.0f;
   greeting.lineFading = 0;
-  for (; step < 1010; ++step) walker.Draw(step, TickOfStep(step), step == 950);
+  for (; step < 1010; ++step) walker.Draw(step, TickOfStep(step), christmasFrameRateKeySteps);
 }
 
 void WalkLateSeason(Walker& walker) {
-  for (int step = 0; step < 40; ++step) walker.Draw(step, TickOfStep(step), step == 10);
+  for (int step = 0; step < 40; ++step) walker.Draw(step, TickOfStep(step), lateSeasonFrameRateKeySteps);
 }
 
 }  // namespace
@@ -92,10 +97,6 @@ uint64_t ArtworkChecksum() {
   const ResourceEntry* face = FindNamedResource(resourceTypeFont, "LiberationMono-Bold");
   if (face != nullptr) checksum = ChecksumBytes(face->data, face->size, checksum);
   return checksum;
-}
-
-const char* WalkName(SceneWalk walk) {
-  return walk == SceneWalk::ChristmasBanner ? "christmas-banner" : "late-season-banner";
 }
 
 WalkResult WalkTheScene(SceneWalk walk, const std::vector<WalkedFrame>* expected, const char* mismatchPath) {

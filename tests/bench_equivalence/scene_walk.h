@@ -19,6 +19,21 @@ struct WalkResult {
   std::vector<WalkedFrame> frames;
 };
 
+// The steps at which each walk presses F before drawing: the frame-rate overlay shows from one press to the next.
+inline constexpr int christmasFrameRateKeySteps[] = {380, 470, 950};
+inline constexpr int lateSeasonFrameRateKeySteps[] = {10};
+
+// 1 when the walk's frame at that step shows the frame-rate overlay.
+inline int OverlayShownAt(SceneWalk walk, int step) {
+  int presses = 0;
+  if (walk == SceneWalk::ChristmasBanner) {
+    for (int pressed : christmasFrameRateKeySteps) presses += pressed <= step;
+  } else {
+    for (int pressed : lateSeasonFrameRateKeySteps) presses += pressed <= step;
+  }
+  return presses % 2;
+}
+
 // Opens the display window, starts the scene with a fixed seed and date and draws the walk's frames
 // through UpdateScene and DrawScene, as the frame loop does. When `expected` is given, the first frame
 // whose checksum differs from it is saved as `mismatchPath` (PPM), to look at.
@@ -30,4 +45,6 @@ WalkResult WalkTheScene(SceneWalk walk, const std::vector<WalkedFrame>* expected
 uint64_t ArtworkChecksum();
 
 uint64_t ChecksumBytes(const unsigned char* bytes, size_t size, uint64_t checksum = 14695981039346656037ull);
-const char* WalkName(SceneWalk walk);
+inline const char* WalkName(SceneWalk walk) {
+  return walk == SceneWalk::ChristmasBanner ? "christmas-banner" : "late-season-banner";
+}

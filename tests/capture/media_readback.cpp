@@ -2,13 +2,13 @@
 #include "tests/capture/media_readback.h"
 
 #include <gtest/gtest.h>
-#include <xmp.h>
 
 #include <cstring>
 #include <sstream>
 
 #include "platform/resources.h"
 #include "tests/capture/child_program.h"
+#include "tests/support/libxmp_render.h"
 
 std::map<std::string, std::string> ProbeFacts(const std::string& path, const std::string& stream) {
   std::vector<std::string> args = {"ffprobe", "-v", "error", "-of", "default=noprint_wrappers=1"};
@@ -75,16 +75,8 @@ std::vector<short> DecodeSound(const std::string& path) {
 std::vector<short> RenderStoredMusic(long frames) {
   const ResourceEntry* module = FindNamedResource(resourceTypeNamedRawData, "MUSIC");
   EXPECT_NE(module, nullptr);
-  std::vector<short> samples(size_t(frames) * 2);
-  if (module == nullptr) return samples;
-  xmp_context player = xmp_create_context();
-  EXPECT_EQ(xmp_load_module_from_memory(player, module->data, long(module->size)), 0);
-  EXPECT_EQ(xmp_start_player(player, 44100, 0), 0);
-  EXPECT_EQ(xmp_play_buffer(player, samples.data(), int(samples.size() * sizeof(short)), 0), 0);
-  xmp_end_player(player);
-  xmp_release_module(player);
-  xmp_free_context(player);
-  return samples;
+  if (module == nullptr) return std::vector<short>(size_t(frames) * 2);
+  return RenderWithLibxmp(module->data, module->size, 44100, frames);
 }
 
 std::vector<unsigned char> FlipRows(const unsigned char* rgb, int width, int height) {

@@ -3,6 +3,7 @@
 [[ -z ${wg_e2e_lib_read:-} ]] || return 0
 wg_e2e_lib_read=1
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/launcher_points.sh"
 
 convert_tool=/usr/bin/convert-im6.q16   # the real ImageMagick, not a stand-in earlier on the PATH
 import_tool=/usr/bin/import-im6.q16
@@ -239,10 +240,11 @@ settled_geometry() {
 press_launcher_buttons() {
   local x=$1 y=$2
   if [[ "$3" == windowed ]]; then
-    xdotool mousemove $((x + 150)) $((y + 91)) mousemove $((x + 151)) $((y + 91)) click 1
-    xdotool mousemove $((x + 150)) $((y + 92))
+    xdotool mousemove $((x + windowed_x)) $((y + windowed_y)) mousemove $((x + windowed_x + 1)) $((y + windowed_y)) \
+      click 1
+    xdotool mousemove $((x + windowed_x)) $((y + windowed_y + 1))
   fi
-  xdotool mousemove $((x + 80)) $((y + 128)) mousemove $((x + 81)) $((y + 128)) click 1
+  xdotool mousemove $((x + run_x)) $((y + run_y)) mousemove $((x + run_x + 1)) $((y + run_y)) click 1
 }
 
 # pass_launcher [windowed]: presses Run in the setup launcher once it shows (and Windowed first when asked).

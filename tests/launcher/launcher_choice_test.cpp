@@ -14,6 +14,7 @@
 #include "launcher/launcher_state.h"
 #include "platform/resources.h"
 #include "platform/window_system.h"
+#include "tests/support/launcher_points.h"
 #include "tests/support/resource_tables.h"
 
 namespace {
@@ -25,11 +26,11 @@ struct Step {
 };
 
 // Points inside the labels a person would aim at.
-constexpr Step moveToRun{Act::Move, 80, 128};
-constexpr Step moveToExit{Act::Move, 220, 128};
+constexpr Step moveToRun{Act::Move, launcherRunPoint[0], launcherRunPoint[1]};
+constexpr Step moveToExit{Act::Move, launcherExitPoint[0], launcherExitPoint[1]};
 constexpr Step moveToCloseBox{Act::Move, 283, 13};
-constexpr Step moveToFullscreen{Act::Move, 150, 72};
-constexpr Step moveToWindowed{Act::Move, 150, 91};
+constexpr Step moveToFullscreen{Act::Move, launcherFullscreenPoint[0], launcherFullscreenPoint[1]};
+constexpr Step moveToWindowed{Act::Move, launcherWindowedPoint[0], launcherWindowedPoint[1]};
 constexpr Step press{Act::Press};
 constexpr Step escape{Act::Escape};
 
@@ -123,7 +124,7 @@ int RunScripted(const std::vector<Step>& steps) {
   SDL_WarpMouseGlobal(0, 0);  // the real pointer stays off the window: only the script moves over it
   SDL_AddEventWatch(PlayScriptWhenShown, nullptr);
   Watchdog watchdog;
-  const int result = RunLauncher(nullptr);
+  const int result = RunLauncher();
   watchdog.Stop();
   SDL_DelEventWatch(PlayScriptWhenShown, nullptr);
   EXPECT_FALSE(watchdog.Fired()) << "the script did not end the launcher";

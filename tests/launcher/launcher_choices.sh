@@ -52,16 +52,16 @@ expect_no_display() {
 
 case "$choice" in
   run)
-    click_at 80 128
+    click_at "$run_x" "$run_y"
     expect_display yes
     ;;
   windowed-run)
-    click_at 150 91
-    click_at 80 128
+    click_at "$windowed_x" "$windowed_y"
+    click_at "$run_x" "$run_y"
     expect_display no
     ;;
   exit)
-    click_at 220 128
+    click_at "$exit_x" "$exit_y"
     expect_no_display
     ;;
   escape)
@@ -69,10 +69,10 @@ case "$choice" in
     expect_no_display
     ;;
   drag-from-exit)
-    point_at 220 128
+    point_at "$exit_x" "$exit_y"
     wait_for 10 red_in "$exit_label" || fail "\"Exit\" is not red under the pointer"
     xdotool mousedown 1
-    xdotool mousemove $((launcher_x + 220 + 60)) $((launcher_y + 128 + 40))
+    xdotool mousemove $((launcher_x + exit_x + 60)) $((launcher_y + exit_y + 40))
     wait_for 10 launcher_at $((launcher_x + 60)) $((launcher_y + 40)) || fail "the launcher did not follow the pointer"
     app_alive || fail "the program ended before the button was released"
     xdotool mouseup 1

@@ -24,7 +24,7 @@ share=$(awk -v a="$before" -v b="$after" -v ms="$elapsed" 'BEGIN{printf "%.2f", 
 echo "launcher shown for $elapsed ms: $share % of a core (load average $(cut -d' ' -f1 /proc/loadavg))"
 awk -v s="$share" 'BEGIN{exit !(s <= 2)}' || fail "the idle launcher used $share % of a core"
 
-point_at 80 128
+point_at "$run_x" "$run_y"
 wait_for 5 red_in "$run_label" || fail "Run did not turn red under the pointer after the idle stretch"
 xdotool key Escape
 wait_exit 10

@@ -29,7 +29,7 @@ for mark in "$between_buttons" "$beside_title"; do
 done
 blue_in "$between_buttons" && blue_in "$beside_title" || fail "could not mark the launcher"
 
-point_at 80 128
+point_at "$run_x" "$run_y"
 wait_for 10 red_in "$run_label" || fail "\"Run\" does not turn red under the pointer"
 no_red_in "$exit_label" || fail "\"Exit\" turned red with the pointer over \"Run\""
 no_blue_in "$between_buttons" || fail "the move did not repaint the button row"
@@ -47,7 +47,7 @@ wait "$cover" 2>/dev/null || true
 wait_for 10 grey_in "$title_label" || fail "the uncovered title was not repainted"
 red_in "$run_label" || fail "\"Run\" lost its highlight when the pointer left the window"
 
-click_at 150 91
+click_at "$windowed_x" "$windowed_y"
 point_at 152 91
 wait_for 10 red_in "$windowed_label" || fail "\"Windowed\" is not red after pressing it and moving"
 no_red_in "$fullscreen_label" || fail "\"800x600x32\" stayed red after choosing \"Windowed\""

@@ -1,6 +1,5 @@
 // The stored module rendered from memory by this build's libxmp, byte for byte what the Linux build renders.
 #include <gtest/gtest.h>
-#include <xmp.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -9,6 +8,7 @@
 
 #include "platform/resources.h"
 #include "tests/music/recorded_render.h"
+#include "tests/support/libxmp_render.h"
 
 namespace {
 
@@ -22,24 +22,12 @@ uint64_t Checksum(const void* data, size_t size) {
   return hash;
 }
 
-// Started and fed as the player kit does it: default settings, whole buffers from xmp_play_buffer.
-std::vector<int16_t> RenderFromMemory(const ResourceEntry& module, int seconds) {
-  std::vector<int16_t> pcm(size_t(mixRate) * seconds * 2);
-  xmp_context player = xmp_create_context();
-  EXPECT_EQ(xmp_load_module_from_memory(player, const_cast<unsigned char*>(module.data), long(module.size)), 0);
-  EXPECT_EQ(xmp_start_player(player, mixRate, 0), 0);
-  EXPECT_EQ(xmp_play_buffer(player, pcm.data(), int(pcm.size() * sizeof(int16_t)), 0), 0);
-  xmp_end_player(player);
-  xmp_release_module(player);
-  xmp_free_context(player);
-  return pcm;
-}
-
 TEST(RecordedRender, TenSecondsOfTheStoredModuleMatchTheRecordedLinuxRender) {
   const ResourceEntry* module = FindNamedResource(resourceTypeNamedRawData, "MUSIC");
   ASSERT_NE(module, nullptr);
   const uint64_t moduleChecksum = Checksum(module->data, module->size);
-  const std::vector<int16_t> pcm = RenderFromMemory(*module, recordedSeconds);
+  const std::vector<int16_t> pcm =
+      RenderWithLibxmp(module->data, module->size, mixRate, long(mixRate) * recordedSeconds);
   const uint64_t pcmChecksum = Checksum(pcm.data(), pcm.size() * sizeof(int16_t));
   char record[200];
   std::snprintf(record, sizeof record,

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/support/libxmp_render.h"
+
 namespace {
 
 long FirstSoundFrame(const std::vector<short>& samples) {
@@ -57,15 +59,7 @@ std::vector<short> ReadCapturedSamples(const std::string& path) {
 }
 
 std::vector<short> RenderIndependently(const Bytes& module, long frames) {
-  std::vector<short> samples(size_t(frames) * 2);
-  xmp_context player = xmp_create_context();
-  EXPECT_EQ(xmp_load_module_from_memory(player, module.data(), long(module.size())), 0);
-  EXPECT_EQ(xmp_start_player(player, framesPerSecond, 0), 0);
-  EXPECT_EQ(xmp_play_buffer(player, samples.data(), int(samples.size() * sizeof(short)), 0), 0);
-  xmp_end_player(player);
-  xmp_release_module(player);
-  xmp_free_context(player);
-  return samples;
+  return RenderWithLibxmp(module.data(), module.size(), framesPerSecond, frames);
 }
 
 long SongFrames(const Bytes& module) {

@@ -12,7 +12,12 @@ title=".: Merry Christmas and Happy New Year from Tovik :."
 
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
-  sudo -n true 2>/dev/null || { echo "SKIP: installing a package needs root or password-less sudo"; exit 77; }
+  if ! sudo -n true 2>/dev/null; then
+    # Under CI the install is part of the suite: a machine that cannot do it fails the run.
+    [[ -z ${CI:-} ]] || { echo "installing a package needs root or password-less sudo, and CI must run this" >&2; exit 1; }
+    echo "SKIP: installing a package needs root or password-less sudo"
+    exit 77
+  fi
   as_root=(sudo -n)
 fi
 

@@ -1,5 +1,6 @@
-// The sound output's contract, driven only through platform/audio_out.h: built once per backend with a sound
-// output (SDL's, on its silent driver, and the headless one), so that the music finds the same device on each.
+// The sound output's contract, driven only through platform/audio_out.h: built once per backend
+// (tests/platform/backends.cmake; SDL's on its silent driver), so that the music finds the same device on each,
+// and no device at all the same way on a backend without one (WG_BACKEND_HAS_DEVICES 0).
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -19,6 +20,8 @@ void RenderRamp(void*, short* frames, int frameCount) {
   for (int i = 0; i < 2 * frameCount; ++i) frames[i] = short(i);
   renderedFrames += frameCount;
 }
+
+#if WG_BACKEND_HAS_DEVICES
 
 class AudioOutContract : public testing::Test {
  protected:
@@ -76,5 +79,20 @@ TEST_F(AudioOutContract, AFeedNeedsAnOpenOutputAndARenderer) {
   EXPECT_EQ(StartAudioFeed(nullptr, nullptr), 0);
   EXPECT_EQ(renderedFrames.load(), 0);
 }
+
+#else
+
+TEST(AudioOutContract, WithoutADeviceNothingOpensAndNoFeedStarts) {
+  EXPECT_EQ(OpenAudioOut(rate), 0);
+  EXPECT_EQ(AudioOutIsOpen(), 0);
+  EXPECT_EQ(StartAudioFeed(RenderRamp, nullptr), 0);
+  EXPECT_EQ(WaitForAudioOutFrames(1, 100), 0);
+  EXPECT_EQ(AudioOutFramesTaken(), 0);
+  EXPECT_EQ(renderedFrames.load(), 0);
+  StopAudioFeed();
+  CloseAudioOut();
+}
+
+#endif
 
 }  // namespace

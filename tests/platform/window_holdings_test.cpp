@@ -27,7 +27,7 @@ class WindowHoldings : public testing::Test {
   }
 
   static PlatformWindow* Create(const char* className) {
-    const WindowCreation creation{className, className, WS_OVERLAPPEDWINDOW, 0, 0, 0, 320, 240, nullptr};
+    const WindowCreation creation{className, className, WS_OVERLAPPEDWINDOW, 0, 0, 0, 320, 240, nullptr, 0};
     return CreatePlatformWindow(&creation);
   }
 

@@ -1,6 +1,6 @@
-// The window system's contract, driven only through platform/window_system.h: built once per backend that has
-// windows (tests/platform/CMakeLists.txt), so that every backend's procedures see the same messages in the same
-// order.
+// The window system's contract, driven only through platform/window_system.h: built once per backend
+// (tests/platform/backends.cmake), so that every backend's procedures see the same messages in the same order, and
+// a backend without a display (WG_BACKEND_HAS_DEVICES 0) refuses the same way every time.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -23,13 +23,16 @@ intptr_t ListeningProc(PlatformWindow* window, unsigned message, uintptr_t wPara
   return DefaultWindowProc(window, message, wParam, lParam);
 }
 
+constexpr const char* className = "Contract";
+
+#if WG_BACKEND_HAS_DEVICES
+
 int CountHeard(unsigned message) {
   int count = 0;
   for (const Heard& one : heard) count += one.message == message;
   return count;
 }
 
-constexpr const char* className = "Contract";
 constexpr intptr_t altHeld = intptr_t(1) << 29;  // lParam bit 29 of a key message: Alt was down
 
 class WindowSystemContract : public testing::Test {
@@ -47,7 +50,7 @@ class WindowSystemContract : public testing::Test {
   }
 
   static PlatformWindow* Create(void* createParam = nullptr) {
-    const WindowCreation creation{className, "contract", WS_OVERLAPPEDWINDOW, 0, 40, 30, 320, 240, createParam};
+    const WindowCreation creation{className, "contract", WS_OVERLAPPEDWINDOW, 0, 40, 30, 320, 240, createParam, 0};
     return CreatePlatformWindow(&creation);
   }
 
@@ -73,7 +76,7 @@ TEST_F(WindowSystemContract, CreationSendsWmCreateWithItsParameterBeforeItReturn
 }
 
 TEST_F(WindowSystemContract, AWindowOfAnUnknownClassIsNotMade) {
-  const WindowCreation creation{"NoSuchClass", "contract", WS_OVERLAPPEDWINDOW, 0, 0, 0, 320, 240, nullptr};
+  const WindowCreation creation{"NoSuchClass", "contract", WS_OVERLAPPEDWINDOW, 0, 0, 0, 320, 240, nullptr, 0};
   EXPECT_EQ(CreatePlatformWindow(&creation), nullptr);
   EXPECT_TRUE(heard.empty());
 }
@@ -202,5 +205,28 @@ TEST_F(WindowSystemContract, MessagesForAWindowArriveInTheOrderTheyWerePosted) {
   EXPECT_EQ(keys, (std::vector<uintptr_t>{'A', 'B', 'C', 'D', 'E'}));
   DestroyPlatformWindow(window);
 }
+
+#else
+
+TEST(WindowSystemContract, WithoutADisplayNothingStartsAndNoWindowIsMadeButTheProgramsQuitArrives) {
+  EXPECT_EQ(StartWindowSystem(), 0);
+  const WindowClass windowClass{className, ListeningProc, 0, 0};
+  RegisterWindowClass(&windowClass);
+  const WindowCreation creation{className, "contract", WS_OVERLAPPEDWINDOW, 0, 40, 30, 320, 240, nullptr, 0};
+  EXPECT_EQ(CreatePlatformWindow(&creation), nullptr);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(SwitchDisplayMode(800, 600, 32), 0);
+  // The program's own quit still travels through the queue, so its loops end as they would on a display.
+  PostThreadQuit(7);
+  WindowMessage message{};
+  ASSERT_EQ(PeekWindowMessage(nullptr, &message), 1);
+  EXPECT_EQ(message.message, WM_QUIT);
+  EXPECT_EQ(message.wParam, 7u);
+  EXPECT_EQ(PeekWindowMessage(nullptr, &message), 0);
+  UnregisterWindowClass(className);
+  StopWindowSystem();
+}
+
+#endif
 
 }  // namespace

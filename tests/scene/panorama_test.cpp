@@ -43,9 +43,12 @@ void DrawBoxAt(float angle) {
   DrawPanoramaBox();
 }
 
+// The band's fixture, under the name of what these tests cover.
+class Panorama : public BandTest {};
+
 }  // namespace
 
-TEST_F(BandTest, FirstDrawnFrameShowsWall116AheadWith119LeftAnd118Right) {
+TEST_F(Panorama, FirstDrawnFrameShowsWall116AheadWith119LeftAnd118Right) {
   OpenScene(black);  // a black glow: the snow adds nothing over the walls
   PassOpeningDelay();
   DrawScene();
@@ -65,7 +68,7 @@ TEST_F(BandTest, FirstDrawnFrameShowsWall116AheadWith119LeftAnd118Right) {
 
 // The unturned box as the viewer sees it: from the middle of the wall z = +1, looking at the wall of slot 1.
 // Every pixel must show the picture of the wall its ray meets, at the place the ray meets it.
-TEST_F(BandTest, FirstCallShowsTheShippedPicturesWhereTheyBelong) {
+TEST_F(Panorama, FirstCallShowsTheShippedPicturesWhereTheyBelong) {
   OpenSceneWithShippedPictures();
   DecodedBitmap pictures[5];
   for (int slot = 1; slot <= 4; ++slot) ASSERT_TRUE(LoadBitmapResource(115 + slot, &pictures[slot]));
@@ -96,7 +99,7 @@ TEST_F(BandTest, FirstCallShowsTheShippedPicturesWhereTheyBelong) {
   EXPECT_LT(mismatched, checked / 200) << "first: " << firstMismatch;
 }
 
-TEST_F(BandTest, WallsCoverTheBandFromEdgeToEdgeAtEveryAngle) {
+TEST_F(Panorama, WallsCoverTheBandFromEdgeToEdgeAtEveryAngle) {
   OpenScene(black);
   // 45 degrees + k * 90 put a far vertical edge on the view axis, touching the band's top and bottom edges.
   const float angles[] = {0.0f, 10.0f, 44.999599f, 45.0f, 90.0f, 135.0f, 180.0f, 225.0f,
@@ -120,7 +123,7 @@ TEST_F(BandTest, WallsCoverTheBandFromEdgeToEdgeAtEveryAngle) {
   }
 }
 
-TEST_F(BandTest, WallsKeepTheirColoursWhateverTheCurrentColour) {
+TEST_F(Panorama, WallsKeepTheirColoursWhateverTheCurrentColour) {
   OpenScene(black);
   const float currentColours[][3] = {{0.2f, 0.5f, 0.1f}, {0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 1.0f}};
   for (const auto& colour : currentColours) {
@@ -134,7 +137,7 @@ TEST_F(BandTest, WallsKeepTheirColoursWhateverTheCurrentColour) {
   }
 }
 
-TEST_F(BandTest, WallsMeetWithoutASeam) {
+TEST_F(Panorama, WallsMeetWithoutASeam) {
   OpenScene(black);
   // At these angles one corner of the box stands straight ahead, at window x 400. Its two walls end in the
   // same edge colour; a gap, a mismatched edge or the far edge of a picture filtered in would show there.
@@ -159,7 +162,7 @@ TEST_F(BandTest, WallsMeetWithoutASeam) {
   }
 }
 
-TEST_F(BandTest, PanoramaLeavesTheStateTheSnowStartsFrom) {
+TEST_F(Panorama, PanoramaLeavesTheStateTheSnowStartsFrom) {
   OpenScene(black);
   BeginBandFrame();
   glTranslatef(0.01f, 0.0f, 0.0f);  // any matrix: it must come back unchanged
@@ -206,7 +209,7 @@ TEST_F(BandTest, PanoramaLeavesTheStateTheSnowStartsFrom) {
 // every vertex the walls produce (clipped ones included) must lie on the box turned by exactly that angle,
 // carrying the texture coordinates of its place: t from 0 at the bottom to 1 at the top, and s mirrored as
 // seen from inside (s grows towards the viewer's left while facing the wall).
-TEST_F(BandTest, TheNthCallTurnsTheBoxByTheAngleSummedBeforeIt) {
+TEST_F(Panorama, TheNthCallTurnsTheBoxByTheAngleSummedBeforeIt) {
   OpenScene(black);
   const int calls[] = {1, 2, 3, 901, 3601, 7201};
   constexpr int valuesPerVertex = 11;  // window x, y, z; colour (4); texture coordinates (4)

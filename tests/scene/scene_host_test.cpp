@@ -105,17 +105,19 @@ TEST_F(SceneHost, FrameRateOverlaySitsInTheTopLeftCorner) {
   ASSERT_EQ(InitScene(&harness.record, &harness.keys), 1);
   PassOpeningDelay();
   showFrameRate = 1;
-  // The overlay alone: draw once with an empty frame around it by comparing with the overlay off.
   UpdateScene();
   DrawScene();
   const Frame with = ReadBackBuffer();
   showFrameRate = 0;
-  // Same scene state again: the elements advanced, so compare only the overlay's corner.
+  UpdateScene();
+  DrawScene();
+  const Frame without = ReadBackBuffer();
+  // The overlay alone: the white pixels of the corner that the next frame, drawn without it, does not have.
   int left = 800, right = -1, top = 600, bottom = -1;
+  const auto white = [](Rgb pixel) { return pixel.r == 255 && pixel.g == 255 && pixel.b == 255; };
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 200; ++x) {
-      const Rgb pixel = with.AtFromTop(x, y);
-      if (pixel.r == 255 && pixel.g == 255 && pixel.b == 255) {
+      if (white(with.AtFromTop(x, y)) && !white(without.AtFromTop(x, y))) {
         left = std::min(left, x), right = std::max(right, x);
         top = std::min(top, y), bottom = std::max(bottom, y);
       }
@@ -124,7 +126,7 @@ TEST_F(SceneHost, FrameRateOverlaySitsInTheTopLeftCorner) {
   EXPECT_GE(left, 2);
   EXPECT_LE(left, 12);           // " FPS" starts with a space of one character
   EXPECT_NEAR(bottom, 10, 2);    // the text stands on a baseline about 10 pixels below the top
-  EXPECT_GE(top, 0);
+  EXPECT_GE(bottom - top, 5);    // capitals, not a line of dots
   EXPECT_GT(right - left, 40);   // " FPS :  0" is nine characters wide
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }

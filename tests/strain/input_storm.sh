@@ -24,7 +24,7 @@ read -r x y w h < <(settled_geometry "$(window_id Setup)")
 # move is lost. Then Run is pressed as a person presses it, once it turns red under the pointer, and the storm
 # goes on through the opening delay and over the scene.
 burst_limit=10 catch_up_limit=120 caught_up=0
-answers_on_exit() { point_at 220 128 && red_in "$exit_label" && no_red_in "$run_label"; }
+answers_on_exit() { point_at "$exit_x" "$exit_y" && red_in "$exit_label" && no_red_in "$run_label"; }
 find_launcher
 for ((left = launcher_seconds; left > 0; left -= burst_limit)); do
   storm "$x" "$y" "$w" "$h" $((left < burst_limit ? left : burst_limit))
@@ -37,7 +37,7 @@ done
 launcher_keys=$storm_keys_sent launcher_moves=$storm_moves_sent
 
 [[ $(count_windows_named "$title") == 0 ]] || fail "the storm over the launcher started the scene"
-answers_on_run() { point_at 81 128 && red_in "$run_label"; }
+answers_on_run() { point_at $((run_x + 1)) "$run_y" && red_in "$run_label"; }
 wait_for 10 answers_on_run || fail "Run did not turn red under the pointer after the storm"
 xdotool click 1
 wait_for 10 viewable "$title" || fail "no display window after Run"

@@ -14,7 +14,7 @@ TEST(ProgramFailures, DisplayClassThatCannotBeRegisteredEndsWithBothMessagesAndM
   const WindowClass squatter{"OpenGL", DefaultWindowProc, 0, 0};
   ASSERT_EQ(RegisterWindowClass(&squatter), 1);
 
-  EXPECT_EQ(RunProgram(nullptr), -1);
+  EXPECT_EQ(RunProgram(), -1);
 
   ASSERT_EQ(RecordedBoxes().size(), 2u);
   EXPECT_EQ(RecordedBoxes()[0].caption, "Error");

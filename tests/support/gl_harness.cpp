@@ -15,7 +15,7 @@ int OpenGlHarness(GlHarness* harness) {
   // Every scene drawn on a harness starts as in a fresh process, whatever tests ran before in this one.
   ResetSceneGlobals();
   if (!StartWindowSystem()) return 0;
-  harness->classInfo = WindowClassInfo{nullptr, displayClassName};
+  harness->classInfo = WindowClassInfo{displayClassName};
   PrepareDisplayRecord(&harness->record, &harness->keys, &harness->classInfo, "test", 0);
   UnregisterWindowClass(displayClassName);  // a harness opened earlier in the same process may have left it
   if (!RegisterDisplayClass(&harness->classInfo)) return 0;

@@ -2,7 +2,6 @@
 // device (an .asoundrc in this test's HOME) is ALSA's file plugin over the null device, writing every frame it is
 // handed to captured-sound.raw. The file must hold libxmp's own render of the stored module, sample for sample.
 #include <gtest/gtest.h>
-#include <xmp.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include "music/music.h"
 #include "platform/audio_out.h"
 #include "platform/resources.h"
+#include "tests/support/libxmp_render.h"
 
 namespace {
 
@@ -36,16 +36,8 @@ std::vector<int16_t> ReadFileSamples(const char* path) {
 // The first `frames` frames of the stored module, rendered by libxmp alone, started as the player kit starts it.
 std::vector<int16_t> RenderStoredModule(long frames) {
   const ResourceEntry* module = FindNamedResource(resourceTypeNamedRawData, musicSongName);
-  std::vector<int16_t> pcm(size_t(frames) * 2);
   if (module == nullptr) return {};
-  xmp_context player = xmp_create_context();
-  EXPECT_EQ(xmp_load_module_from_memory(player, const_cast<unsigned char*>(module->data), long(module->size)), 0);
-  EXPECT_EQ(xmp_start_player(player, musicMixRate, 0), 0);
-  EXPECT_EQ(xmp_play_buffer(player, pcm.data(), int(pcm.size() * sizeof(int16_t)), 0), 0);
-  xmp_end_player(player);
-  xmp_release_module(player);
-  xmp_free_context(player);
-  return pcm;
+  return RenderWithLibxmp(module->data, module->size, musicMixRate, frames);
 }
 
 bool FramesEqual(const std::vector<int16_t>& a, long aFrame, const std::vector<int16_t>& b, long bFrame) {

@@ -55,7 +55,7 @@ TEST(WindowsLauncher, EachEndingGivesItsChoice) {
     selectedMode = 1;
     bool delivered = false;
     std::thread system([&] { delivered = DeliverToLauncher(ending); });
-    const int choice = RunLauncher(nullptr);
+    const int choice = RunLauncher();
     system.join();
     ASSERT_TRUE(delivered);
     EXPECT_EQ(choice, ending.expected);
@@ -72,7 +72,7 @@ TEST(WindowsLauncher, EachEndingGivesItsChoice) {
 TEST(WindowsLauncher, WithoutItsSkinTheLauncherFailsWithNoWindow) {
   ASSERT_EQ(StartWindowSystem(), 1);
   HideResource(resourceTypeBitmap, 100);
-  EXPECT_EQ(RunLauncher(nullptr), launcherFailed);
+  EXPECT_EQ(RunLauncher(), launcherFailed);
   EXPECT_EQ(FindWindowA("Setup", nullptr), nullptr);
   UseEmbeddedResources();
   StopWindowSystem();

@@ -47,7 +47,7 @@ class WindowSystemTest : public ::testing::Test {
   void TearDown() override { StopWindowSystem(); }
 
   PlatformWindow* Create(const char* className, uint32_t style, int width, int height, void* param = nullptr) {
-    const WindowCreation creation{className, "test window", style, 0, 0, 0, width, height, param};
+    const WindowCreation creation{className, "test window", style, 0, 0, 0, width, height, param, 0};
     return CreatePlatformWindow(&creation);
   }
 

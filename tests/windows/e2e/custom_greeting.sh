@@ -8,8 +8,8 @@ printf 'pcm.!default { type null }\n' > "$HOME/.asoundrc"
 start_program
 wait_for_window Setup 30 > /dev/null
 left=362 top=307
-click_at $((left + 150)) $((top + 91))  # the "Windowed" option
-click_at $((left + 80)) $((top + 128))  # Run
+click_at $((left + windowed_x)) $((top + windowed_y))  # the "Windowed" option
+click_at $((left + run_x)) $((top + run_y))
 for ((look = 0; look < 100; ++look)); do
   found=$(xdotool search --name "^${title//./\\.}\$" 2> /dev/null || true)
   [[ -n $found ]] && break

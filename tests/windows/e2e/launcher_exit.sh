@@ -43,7 +43,7 @@ left=$((left + 50)) top=$((top + 40))
 [[ $(window_geometry "$launcher") == 320x240+$left+$top ]] || fail "dragged to $(window_geometry "$launcher")"
 [[ -n "$(window_id Setup)" ]] || fail "a press on the skin ended the launcher"
 
-click_at $((left + 222)) $((top + 128))  # Exit
+click_at $((left + exit_x)) $((top + exit_y))  # Exit
 wait_for_exit 20
 ((exit_code == 0)) || fail "Exit ended the program with code $exit_code"
 grep -aq 'trace:msgbox' "$work_dir/app.out" && fail "a warning box was shown: $(boxes_shown)"

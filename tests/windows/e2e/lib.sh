@@ -1,6 +1,7 @@
 # End-to-end helpers for the Windows build: the real wintergreet.exe under Wine on the display that
 # tools/test-windows.sh started (the Wine server is bound to it), driven by a person's clicks and keys.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/launcher_points.sh"
 
 program=$1
 convert_tool=/usr/bin/convert-im6.q16   # the real ImageMagick, not a stand-in earlier on the PATH

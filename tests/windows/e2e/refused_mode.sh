@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 
 start_program
 wait_for_window Setup 30 > /dev/null
-click_at $((362 + 80)) $((307 + 128))  # Run, with "800x600x32" selected
+click_at $((362 + run_x)) $((307 + run_y))  # Run, with "800x600x32" selected
 box=$(wait_for_window Error 30)
 # The box waits for its user: it is still there a moment later.
 sleep 1

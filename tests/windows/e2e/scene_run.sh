@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 printf 'pcm.!default { type null }\n' > "$HOME/.asoundrc"
 start_program
 wait_for_window Setup 30 > /dev/null
-click_at $((250 + 80)) $((223 + 128))  # Run, with "800x600x32" selected
+click_at $((250 + run_x)) $((223 + run_y))  # Run, with "800x600x32" selected
 display=$(wait_for_window ".: Merry Christmas and Happy New Year from Tovik :." 30)
 [[ $(window_geometry "$display") == 800x600+0+0 ]] || fail "display window at $(window_geometry "$display")"
 # Black until the opening delay of 3 s from the program's start has passed (Wine's own start is in it): the
