@@ -7,6 +7,7 @@
 
 #include "capture/capture_options.h"
 #include "capture/demo_frames.h"
+#include "capture/picture_pipeline.h"
 #include "capture/png_file.h"
 #include "capture/progress.h"
 #include "capture/sound_track.h"
@@ -63,11 +64,15 @@ struct Recording {
   SoundTrack track;
   bool trackOpen;
   VideoFile* video;
+  PicturePipeline pipeline;  // encodes into `video` from the track while frames are drawn
+  bool pipelineRunning;
   StagedFile videoFile;
   StagedFile pictureFile;
 };
 
 void Release(Recording* recording, bool keepFiles) {
+  if (recording->pipelineRunning) StopPicturePipeline(&recording->pipeline);
+  recording->pipelineRunning = false;
   CloseVideoFile(recording->video);
   recording->video = nullptr;
   if (!keepFiles) {
@@ -120,8 +125,10 @@ int RunCapture(const CaptureOptions& options) {
     return Fail(&recording, "cannot write " + options.outputPath + ": " + failure);
   }
 
-  std::vector<unsigned char> picture(size_t(width) * size_t(height) * 3);
-  std::vector<short> sound(size_t(soundFramesPerPicture) * 2);
+  // Frame n + 1 is drawn while frame n is converted, encoded and written on the pipeline's thread.
+  StartPicturePipeline(&recording.pipeline, recording.video, &recording.track, size_t(width) * size_t(height) * 3,
+                       soundFramesPerPicture);
+  recording.pipelineRunning = true;
   Progress progress;
   StartProgress(&progress, options.frames);
   for (long long frame = 0; frame < options.frames; ++frame) {
@@ -131,19 +138,21 @@ int RunCapture(const CaptureOptions& options) {
       Report("interrupted: nothing was written");
       return captureInterrupted;
     }
-    if (DrawDemoFrame(&recording.demo, picture.data())) StartSoundTrackMusic(&recording.track);
-    FillSoundTrack(&recording.track, sound.data(), soundFramesPerPicture);
-    if (!WriteVideoPicture(recording.video, picture.data(), &failure) ||
-        !WriteVideoSound(recording.video, sound.data(), soundFramesPerPicture, &failure)) {
-      EndProgress(&progress);
-      return Fail(&recording, "cannot write " + options.outputPath + ": " + failure);
-    }
+    unsigned char* picture = NextPictureBuffer(&recording.pipeline);
+    if (picture == nullptr) break;  // the encoder failed: FinishPicturePipeline says why
+    const bool musicStarts = DrawDemoFrame(&recording.demo, picture);
     if (frame == options.pngFrame &&
-        !WritePngFile(recording.pictureFile.workPath, width, height, picture.data(), &failure)) {
+        !WritePngFile(recording.pictureFile.workPath, width, height, picture, &failure)) {
       EndProgress(&progress);
       return Fail(&recording, "cannot write " + options.pngPath + ": " + failure);
     }
+    QueuePicture(&recording.pipeline, musicStarts);
     ShowProgress(&progress, frame + 1);
+  }
+  recording.pipelineRunning = false;
+  if (!FinishPicturePipeline(&recording.pipeline, &failure)) {
+    EndProgress(&progress);
+    return Fail(&recording, "cannot write " + options.outputPath + ": " + failure);
   }
   EndProgress(&progress);
   if (!FinishVideoFile(recording.video, &failure))
