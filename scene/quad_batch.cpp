@@ -1,14 +1,11 @@
 // Small textured quads carried to clip space on the CPU exactly as the renderer would carry them, then drawn with
-// no matrix or texture changes between them.
+// no matrix change between them.
 #include "scene/quad_batch.h"
-
-#include <cmath>
 
 #include "platform/gl.h"
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 constexpr float cornerSigns[4][2] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
 constexpr float cornerTexture[4][2] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
 
@@ -43,27 +40,6 @@ void TranslateMatrix(Matrix4* matrix, float x, float y, float z) {
   for (int row = 0; row < 4; ++row) m[12 + row] = m[row] * x + m[4 + row] * y + m[8 + row] * z + m[12 + row];
 }
 
-void ScaleMatrix(Matrix4* matrix, float x, float y, float z) {
-  float* m = matrix->m;
-  for (int row = 0; row < 4; ++row) {
-    m[row] *= x;
-    m[4 + row] *= y;
-    m[8 + row] *= z;
-  }
-}
-
-void RotateMatrixAboutZ(Matrix4* matrix, float degrees) {
-  // The angle goes to radians in double precision, its sine and cosine are taken in single precision.
-  const float radians = float(double(degrees) * pi / 180.0);
-  const float s = std::sin(radians), c = std::cos(radians);
-  float* m = matrix->m;
-  for (int row = 0; row < 4; ++row) {
-    const float x = m[row], y = m[4 + row];
-    m[row] = x * c + y * s;
-    m[4 + row] = x * -s + y * c;
-  }
-}
-
 Matrix4 MultiplyMatrices(const Matrix4& left, const Matrix4& right) {
   Matrix4 product{};
   const float* a = left.m;
@@ -78,18 +54,17 @@ Matrix4 MultiplyMatrices(const Matrix4& left, const Matrix4& right) {
 
 void ClearQuadBatch(QuadBatch* batch) { batch->count = 0; }
 
-void AddQuad(QuadBatch* batch, const Matrix4& modelViewProjection, float halfSize, const float colour[3]) {
+void AddQuad(QuadBatch* batch, const Matrix4& modelViewProjection, float halfSize) {
   if (batch->count == maxBatchedQuads) return;
   for (int corner = 0; corner < 4; ++corner) {
     CarryToClip(modelViewProjection, cornerSigns[corner][0] * halfSize, cornerSigns[corner][1] * halfSize,
                 batch->corners[batch->count * 4 + corner]);
   }
-  for (int channel = 0; channel < 3; ++channel) batch->colours[batch->count][channel] = colour[channel];
   ++batch->count;
 }
 
-void DrawQuadBatch(const QuadBatch& batch, int first, int count) {
-  if (count <= 0) return;
+void DrawQuadBatch(const QuadBatch& batch) {
+  if (batch.count == 0) return;
   // The corners are clip coordinates already: both matrices are the identity for the draws.
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
@@ -101,18 +76,9 @@ void DrawQuadBatch(const QuadBatch& batch, int first, int count) {
   glVertexPointer(4, GL_FLOAT, 0, batch.corners);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
   glTexCoordPointer(2, GL_FLOAT, 0, cornerTextureCoordinates.st);
-  // Still one draw per quad, and the colour as the current colour rather than an array: llvmpipe rasterises a
-  // draw of one screen-aligned quad, and interpolates a colour array, a least significant bit away from how it
-  // does a quad among many, or an array's colour, here and there. What goes is every matrix change between quads.
-  const float* colourInForce = nullptr;
-  for (int quad = first; quad < first + count; ++quad) {
-    const float* colour = batch.colours[quad];
-    if (colourInForce == nullptr || colour[0] != colourInForce[0] || colour[1] != colourInForce[1] ||
-        colour[2] != colourInForce[2])
-      glColor3fv(colour);
-    colourInForce = colour;
-    glDrawArrays(GL_QUADS, quad * 4, 4);
-  }
+  // Still one draw per quad: llvmpipe rasterises a draw of one screen-aligned quad a least significant bit away,
+  // here and there, from a quad among many. What goes is the matrix change and the immediate mode of every quad.
+  for (int quad = 0; quad < batch.count; ++quad) glDrawArrays(GL_QUADS, quad * 4, 4);
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);
   glDisableClientState(GL_VERTEX_ARRAY);
   glPopMatrix();

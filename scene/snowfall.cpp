@@ -140,6 +140,7 @@ void DrawSnowflakes() {
   // own matrix (the pass's frame moved to the flake) is formed here as glTranslatef forms it, so the renderer sees
   // no matrix change between the flakes.
   glBindTexture(GL_TEXTURE_2D, SceneTextures[glowSlot]);
+  glColor3f(flakeTint[0], flakeTint[1], flakeTint[2]);
   static QuadBatch flakes;
   ClearQuadBatch(&flakes);
   const Matrix4 projection = ReadMatrixInForce(GL_PROJECTION_MATRIX);
@@ -149,10 +150,10 @@ void DrawSnowflakes() {
       const Snowflake& flake = Snowflakes[(layer - 1) * flakesPerLayer + i];
       Matrix4 modelview = pass;
       TranslateMatrix(&modelview, flake.x, flake.y, LayerDepth(layer));
-      AddQuad(&flakes, MultiplyMatrices(projection, modelview), flakeHalfSize, flakeTint);
+      AddQuad(&flakes, MultiplyMatrices(projection, modelview), flakeHalfSize);
     }
   }
-  DrawQuadBatch(flakes, 0, flakes.count);
+  DrawQuadBatch(flakes);
   glColor3f(1.0f, 1.0f, 1.0f);
 }
 

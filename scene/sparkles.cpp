@@ -2,7 +2,6 @@
 #include "scene/sparkles.h"
 
 #include "platform/gl.h"
-#include "scene/quad_batch.h"
 #include "scene/random_range.h"
 #include "scene/scene_textures.h"
 #include "scene/turning_angle.h"
@@ -65,38 +64,36 @@ void DrawSparkleFountain(float x, float y, float z) {
   UpdateSparkles();
   sparkleSpin = NextSparkleSpin(sparkleSpin);  // before drawing: the first call already shows a turn of 2 degrees
 
+  glPushMatrix();
+  glTranslatef(x, y, z);
+  glScalef(fountainScale, fountainScale, fountainScale);
   glEnable(GL_TEXTURE_2D);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_LIGHTING);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_COLOR, GL_ONE);  // each sparkle adds its colour, weighted by itself
-
-  // Each sparkle's matrix (the fountain's frame, moved to the sparkle and turned by the spin) is formed here as
-  // glTranslatef and glRotatef would form it, and the sparkles go to the renderer in index order, a run of the same
-  // picture at a time, with no matrix change between them.
-  static QuadBatch cloud;
-  ClearQuadBatch(&cloud);
-  const Matrix4 projection = ReadMatrixInForce(GL_PROJECTION_MATRIX);
-  Matrix4 fountain = ReadMatrixInForce(GL_MODELVIEW_MATRIX);
-  TranslateMatrix(&fountain, x, y, z);
-  ScaleMatrix(&fountain, fountainScale, fountainScale, fountainScale);
   for (const Sparkle& sparkle : Sparkles) {
+    glPushMatrix();
     float colour[3];
     FadeSparkleColour(sparkle, colour);
-    Matrix4 modelview = fountain;
-    TranslateMatrix(&modelview, sparkle.x, sparkle.y, sparkle.z);
-    RotateMatrixAboutZ(&modelview, sparkleSpin);
-    AddQuad(&cloud, MultiplyMatrices(projection, modelview), sparkleHalfSize, colour);
+    glColor3f(colour[0], colour[1], colour[2]);
+    glTranslatef(sparkle.x, sparkle.y, sparkle.z);
+    glBindTexture(GL_TEXTURE_2D, SceneTextures[sparkle.shapeChoice <= starUpTo ? starSlot : glowSlot]);
+    glEnable(GL_TEXTURE_2D);
+    glRotatef(sparkleSpin, 0.0f, 0.0f, 1.0f);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex3f(-sparkleHalfSize, -sparkleHalfSize, 0.0f);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex3f(sparkleHalfSize, -sparkleHalfSize, 0.0f);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex3f(sparkleHalfSize, sparkleHalfSize, 0.0f);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex3f(-sparkleHalfSize, sparkleHalfSize, 0.0f);
+    glEnd();
+    glPopMatrix();
   }
-  // The texture of the last sparkle drawn stays bound.
-  int runStart = 0;
-  for (int i = 1; i <= sparkleCount; ++i) {
-    const bool star = Sparkles[runStart].shapeChoice <= starUpTo;
-    if (i < sparkleCount && (Sparkles[i].shapeChoice <= starUpTo) == star) continue;
-    glBindTexture(GL_TEXTURE_2D, SceneTextures[star ? starSlot : glowSlot]);
-    DrawQuadBatch(cloud, runStart, i - runStart);
-    runStart = i;
-  }
+  glPopMatrix();
   glDisable(GL_BLEND);
   glColor3f(1.0f, 1.0f, 1.0f);
 }
