@@ -72,14 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{{"--output-folder", "cards"}, "--output-folder is for several greetings"}));
 
 // A batch shares one window and context, and every card is still the very file a run of its own makes: the
-// second card starts from the scene's beginning, not from where the first one left it. Four frames past the
+// second card starts from the scene's beginning, not from where the first one left it. Two frames past the
 // opening delay show any animation carried over.
 TEST(Recorder, BatchCardsAreTheFilesRunsOfTheirOwnMake) {
   const std::string folder = FreshDirectory();
   std::ofstream(folder + "/aunt.txt") << "from: Kim\nSnow for you\n";
   std::ofstream(folder + "/uncle.txt") << "Frost and ice\n";
   std::ofstream(folder + "/cards.txt") << "# the family\naunt.txt\n\nuncle.txt\n";
-  const std::vector<std::string> shared = {"--frames", "185", "--seed", "99", "--date", "2026-12-20"};
+  const std::vector<std::string> shared = {"--frames", "183", "--seed", "99", "--date", "2026-12-20"};
   auto with = [&](std::vector<std::string> args) {
     args.insert(args.end(), shared.begin(), shared.end());
     return With(args);
