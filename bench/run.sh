@@ -9,18 +9,19 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${WG_BENCH_BUILD:-$root/build-bench}
 load_seconds=600
-rounds=5 layer_frames=1000 starts=7 music_seconds=30 run_seconds=20 idle_seconds=10
+rounds=5 layer_frames=1000 starts=7 music_seconds=30 run_seconds=20 idle_seconds=10 capture_frames=600 capture_rounds=3
 while (($#)); do
   case "$1" in
     --load-minutes) load_seconds=$(($2 * 60)); shift 2 ;;
-    --quick) rounds=1 layer_frames=200 starts=3 music_seconds=5 run_seconds=5 idle_seconds=3 load_seconds=60; shift ;;
+    --quick) rounds=1 layer_frames=200 starts=3 music_seconds=5 run_seconds=5 idle_seconds=3 load_seconds=60
+      capture_frames=240 capture_rounds=1; shift ;;
     *) echo "usage: $0 [--load-minutes M] [--quick]" >&2; exit 2 ;;
   esac
 done
 
 "$root/tools/install-deps.sh" --test >/dev/null
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j2 --target wintergreet wg_bench wg_startup_probe >/dev/null
+cmake --build "$build" -j2 --target wintergreet wg_bench wg_startup_probe wg_capture_bench >/dev/null
 bench="$build/bench/wg_bench"
 
 work=$(mktemp -d)
@@ -46,7 +47,9 @@ section() {
   local name=$1
   shift
   echo "running $name ..." >&2
-  if ! "$bench" "$name" "$@" >"$work/$name.out" 2>"$work/$name.err"; then
+  local program=("$bench" "$name")
+  [[ "$name" == capture ]] && program=("$build/bench/wg_capture_bench")  # the recorder's own backend: no display
+  if ! "${program[@]}" "$@" >"$work/$name.out" 2>"$work/$name.err"; then
     echo "| $name | FAILED: $(tr '\n' ' ' <"$work/$name.err") | | | | |" >"$work/$name.out"
   fi
   grep '^|' "$work/$name.out" >>"$work/rows" || true
@@ -58,6 +61,7 @@ section frames --rounds "$rounds"
 section layers --layer-frames "$layer_frames"
 section startup --starts "$starts"
 section music --music-seconds "$music_seconds"
+section capture --frames "$capture_frames" --rounds "$capture_rounds"
 # The real program needs a window manager for its display window to be minimised.
 openbox >"$work/openbox.log" 2>&1 &
 openbox_pid=$!

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <set>
 
 #include "app/shell.h"
 #include "capture/demo_frames.h"
@@ -80,7 +82,84 @@ std::string PictureBeside(const std::string& video, long long frame) {
   return stem + "-frame" + std::to_string(frame) + ".png";
 }
 
+constexpr size_t mostCards = 1000;
+
+std::string FileName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// NAME.mp4 for a greeting file NAME.txt (or NAME, or NAME.anything).
+std::string VideoNamedAfter(const std::string& greetingPath) {
+  const std::string name = FileName(greetingPath);
+  const size_t dot = name.rfind('.');
+  return (dot != std::string::npos && dot > 0 ? name.substr(0, dot) : name) + ".mp4";
+}
+
+// The greeting files a list names, one a line; blank lines and lines starting with # are passed over, and a
+// relative path is taken from the list's own folder.
+bool ReadGreetingList(const std::string& listPath, std::vector<std::string>* paths, std::string* problem) {
+  std::ifstream list(listPath);
+  if (!list) {
+    *problem = "cannot read the greeting list " + listPath;
+    return false;
+  }
+  const size_t slash = listPath.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : listPath.substr(0, slash + 1);
+  std::string line;
+  while (std::getline(list, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') continue;
+    const size_t end = line.find_last_not_of(" \t");
+    const std::string path = line.substr(start, end - start + 1);
+    paths->push_back(path[0] == '/' ? path : folder + path);
+  }
+  if (paths->empty()) {
+    *problem = "the greeting list " + listPath + " names no greeting file";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+// Every card of a batch: the shared options, its own greeting, length and file names.
+static int MakeCards(const std::vector<std::string>& greetingPaths, bool lengthGiven, bool outputGiven,
+                     bool pngOutputGiven, CaptureOptions* options, std::string* problem) {
+  if (outputGiven || pngOutputGiven) {
+    *problem = std::string("with several greetings each video is named after its greeting file: ") +
+               (outputGiven ? "-o" : "--png-output") + " cannot name them (--output-folder says where they go)";
+    return 0;
+  }
+  const std::string folder = options->outputFolder.empty() ? "" : options->outputFolder + "/";
+  std::set<std::string> videos;
+  CaptureOptions shared = *options;
+  for (const std::string& path : greetingPaths) {
+    CaptureOptions card = shared;
+    card.greetingPath = path;
+    if (!ReadGreetingFile(path, &card.greeting, problem)) return 0;
+    card.outputPath = folder + VideoNamedAfter(path);
+    if (!videos.insert(card.outputPath).second) {
+      *problem = "two greetings would make the same video " + card.outputPath + ": rename one of them";
+      return 0;
+    }
+    if (!lengthGiven) card.frames = DefaultFrames(card.greeting.lineCount);
+    if (card.pngFrame >= card.frames) {
+      *problem = "--png-frame " + std::to_string(card.pngFrame) + " is past the end of " + path + "'s recording";
+      return 0;
+    }
+    if (card.pngFrame >= 0) card.pngPath = PictureBeside(card.outputPath, card.pngFrame);
+    options->cards.push_back(card);
+  }
+  // The shared options describe the first card, for whatever reads them outside the batch.
+  options->greetingPath = options->cards[0].greetingPath;
+  options->greeting = options->cards[0].greeting;
+  options->frames = options->cards[0].frames;
+  options->outputPath = options->cards[0].outputPath;
+  options->pngPath = options->cards[0].pngPath;
+  return 1;
+}
 
 int ParseCaptureOptions(int argc, char** argv, CaptureOptions* options, std::string* problem) {
   *options = CaptureOptions{};
@@ -89,7 +168,8 @@ int ParseCaptureOptions(int argc, char** argv, CaptureOptions* options, std::str
   options->pngFrame = -1;
   options->date = ReadUtcDate();
   options->startTick = sceneStartTick;  // as if the launcher took no time at all
-  bool framesGiven = false, secondsGiven = false;
+  bool framesGiven = false, secondsGiven = false, outputGiven = false, pngOutputGiven = false;
+  std::vector<std::string> greetingPaths;
 
   for (int i = 1; i < argc; ++i) {
     std::string name = argv[i], value;
@@ -128,6 +208,7 @@ int ParseCaptureOptions(int argc, char** argv, CaptureOptions* options, std::str
         return 0;
       }
       options->outputPath = value;
+      outputGiven = true;
     } else if (name == "-n" || name == "--frames") {
       if (!takeValue()) return 0;
       if (!ReadWhole(value, 1, mostFrames, &options->frames)) {
@@ -156,6 +237,7 @@ int ParseCaptureOptions(int argc, char** argv, CaptureOptions* options, std::str
         return 0;
       }
       options->pngPath = value;
+      pngOutputGiven = true;
     } else if (name == "--date") {
       if (!takeValue()) return 0;
       if (!ReadDate(value, &options->date)) {
@@ -176,7 +258,21 @@ int ParseCaptureOptions(int argc, char** argv, CaptureOptions* options, std::str
         *problem = "--greeting wants a greeting file";
         return 0;
       }
-      options->greetingPath = value;
+      greetingPaths.push_back(value);
+    } else if (name == "--greetings") {
+      if (!takeValue()) return 0;
+      if (value.empty()) {
+        *problem = "--greetings wants a list of greeting files";
+        return 0;
+      }
+      if (!ReadGreetingList(value, &greetingPaths, problem)) return 0;
+    } else if (name == "--output-folder") {
+      if (!takeValue()) return 0;
+      if (value.empty()) {
+        *problem = "--output-folder wants a folder";
+        return 0;
+      }
+      options->outputFolder = value;
     } else if (name == "--fps-overlay") {
       if (!flag()) return 0;
       options->frameRateOverlay = true;
@@ -196,6 +292,18 @@ int ParseCaptureOptions(int argc, char** argv, CaptureOptions* options, std::str
     *problem = "give the length either in --frames or in --seconds, not both";
     return 0;
   }
+  if (greetingPaths.size() > mostCards) {
+    *problem = "at most " + std::to_string(mostCards) + " greetings in one batch, not " +
+               std::to_string(greetingPaths.size());
+    return 0;
+  }
+  if (greetingPaths.size() > 1) return MakeCards(greetingPaths, framesGiven || secondsGiven, outputGiven,
+                                                 pngOutputGiven, options, problem);
+  if (!options->outputFolder.empty()) {
+    *problem = "--output-folder is for several greetings; one video is named with -o";
+    return 0;
+  }
+  if (greetingPaths.size() == 1) options->greetingPath = greetingPaths[0];
   if (options->greetingPath.empty())
     options->greeting = *BuiltInGreeting();
   else if (!ReadGreetingFile(options->greetingPath, &options->greeting, problem))
@@ -239,7 +347,13 @@ void PrintCaptureHelp(FILE* out, const char* program) {
                "                         to the 31st of December the New Year banner shows\n"
                "      --greeting FILE    record these greeting lines instead of the built-in ones: a UTF-8\n"
                "                         text file of 1 to 17 lines of up to 35 characters, its first line\n"
-               "                         optionally 'from: NAME', the sender named in the video's title\n"
+               "                         optionally 'from: NAME', the sender named in the video's title;\n"
+               "                         given more than once, one card is recorded for each (a batch)\n"
+               "      --greetings LIST   a batch from a list: a text file naming one greeting file a line\n"
+               "                         (relative to the list's folder; blank lines and # lines passed over)\n"
+               "      --output-folder DIR  where a batch's videos go (default: here; made if missing),\n"
+               "                         each named after its greeting file, NAME.mp4 for NAME.txt; a card\n"
+               "                         that fails does not stop the others\n"
                "      --fps-overlay      show the frames-per-second counter, as the F key does\n"
                "      --no-fps-overlay   do not show it (the default)\n"
                "      --seed TICK        the tick count the scene starts at, which seeds the snow and the\n"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "scene/greeting_text.h"
@@ -19,6 +20,10 @@ struct CaptureOptions {
   bool version;
   std::string greetingPath;  // the greeting file given; empty for the greeting built into the program
   GreetingText greeting;     // the lines recorded and the sender named in the file's title
+  // A batch, when more than one greeting is given: one recording each, every one named after its greeting file
+  // in `outputFolder` (NAME.mp4 for NAME.txt), with the other options alike. Empty for a single recording.
+  std::vector<CaptureOptions> cards;
+  std::string outputFolder;
 };
 
 // 1 with `options` filled (defaults for what is not given); 0 with `problem` telling what is wrong.

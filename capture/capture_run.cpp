@@ -2,11 +2,14 @@
 #include "capture/capture_run.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <string>
 #include <vector>
 
 #include "capture/capture_options.h"
 #include "capture/demo_frames.h"
+#include "capture/picture_pipeline.h"
 #include "capture/png_file.h"
 #include "capture/progress.h"
 #include "capture/sound_track.h"
@@ -58,16 +61,21 @@ long long FileBytes(const std::string& path) {
 
 // Everything a recording holds open, released newest first whatever the outcome.
 struct Recording {
-  DemoFrames demo;
-  bool demoOpen;
+  DemoFrames ownDemo;
+  DemoFrames* demo;  // its own, or a batch's shared one
+  bool demoOpen;     // its own is open
   SoundTrack track;
   bool trackOpen;
   VideoFile* video;
+  PicturePipeline pipeline;  // encodes into `video` from the track while frames are drawn
+  bool pipelineRunning;
   StagedFile videoFile;
   StagedFile pictureFile;
 };
 
 void Release(Recording* recording, bool keepFiles) {
+  if (recording->pipelineRunning) StopPicturePipeline(&recording->pipeline);
+  recording->pipelineRunning = false;
   CloseVideoFile(recording->video);
   recording->video = nullptr;
   if (!keepFiles) {
@@ -76,7 +84,7 @@ void Release(Recording* recording, bool keepFiles) {
   }
   if (recording->trackOpen) CloseSoundTrack(&recording->track);
   recording->trackOpen = false;
-  if (recording->demoOpen) StopDemoFrames(&recording->demo);
+  if (recording->demoOpen) StopDemoFrames(&recording->ownDemo);
   recording->demoOpen = false;
 }
 
@@ -89,17 +97,20 @@ int Fail(Recording* recording, const std::string& why) {
 
 }  // namespace
 
-int RunCapture(const CaptureOptions& options) {
-  CatchTerminationRequests();
-  // The scene starts its music as the program does, on the headless backend's output, which plays nothing; the
-  // file's sound track is rendered by the player kit separately, sample for sample against the frames.
-  RecordWarningBoxes(ReportBox);
-
+// One recording: in `shared`, a batch's open demo window, started again from the beginning; else in a window of its
+// own.
+static int RecordOne(const CaptureOptions& options, DemoFrames* shared) {
   Recording recording{};  // the scene keeps pointers into it until StopDemoFrames
   std::string failure;
   const DemoSettings settings{options.date, options.startTick, options.frameRateOverlay, &options.greeting};
-  if (!StartDemoFrames(&recording.demo, &settings, &failure)) return Fail(&recording, failure);
-  recording.demoOpen = true;
+  if (shared != nullptr) {
+    recording.demo = shared;
+    if (!RestartDemoScene(shared, &settings, &failure)) return Fail(&recording, failure);
+  } else {
+    recording.demo = &recording.ownDemo;
+    if (!StartDemoFrames(recording.demo, &settings, &failure)) return Fail(&recording, failure);
+    recording.demoOpen = true;
+  }
   if (!OpenSoundTrack(&recording.track)) return Fail(&recording, "the music could not be loaded");
   recording.trackOpen = true;
 
@@ -107,7 +118,7 @@ int RunCapture(const CaptureOptions& options) {
   for (const std::string* path : {&options.outputPath, &options.pngPath})
     if (IsFolder(*path)) return Fail(&recording, "cannot write " + *path + ": it is a folder");
 
-  const int width = DemoWidth(&recording.demo), height = DemoHeight(&recording.demo);
+  const int width = DemoWidth(recording.demo), height = DemoHeight(recording.demo);
   StageFile(&recording.videoFile, options.outputPath);
   if (options.pngFrame >= 0) StageFile(&recording.pictureFile, options.pngPath);
   char title[greetingTitleLength];
@@ -120,8 +131,10 @@ int RunCapture(const CaptureOptions& options) {
     return Fail(&recording, "cannot write " + options.outputPath + ": " + failure);
   }
 
-  std::vector<unsigned char> picture(size_t(width) * size_t(height) * 3);
-  std::vector<short> sound(size_t(soundFramesPerPicture) * 2);
+  // Frame n + 1 is drawn while frame n is converted, encoded and written on the pipeline's thread.
+  StartPicturePipeline(&recording.pipeline, recording.video, &recording.track, size_t(width) * size_t(height) * 3,
+                       soundFramesPerPicture);
+  recording.pipelineRunning = true;
   Progress progress;
   StartProgress(&progress, options.frames);
   for (long long frame = 0; frame < options.frames; ++frame) {
@@ -131,19 +144,21 @@ int RunCapture(const CaptureOptions& options) {
       Report("interrupted: nothing was written");
       return captureInterrupted;
     }
-    if (DrawDemoFrame(&recording.demo, picture.data())) StartSoundTrackMusic(&recording.track);
-    FillSoundTrack(&recording.track, sound.data(), soundFramesPerPicture);
-    if (!WriteVideoPicture(recording.video, picture.data(), &failure) ||
-        !WriteVideoSound(recording.video, sound.data(), soundFramesPerPicture, &failure)) {
-      EndProgress(&progress);
-      return Fail(&recording, "cannot write " + options.outputPath + ": " + failure);
-    }
+    unsigned char* picture = NextPictureBuffer(&recording.pipeline);
+    if (picture == nullptr) break;  // the encoder failed: FinishPicturePipeline says why
+    const bool musicStarts = DrawDemoFrame(recording.demo, picture);
     if (frame == options.pngFrame &&
-        !WritePngFile(recording.pictureFile.workPath, width, height, picture.data(), &failure)) {
+        !WritePngFile(recording.pictureFile.workPath, width, height, picture, &failure)) {
       EndProgress(&progress);
       return Fail(&recording, "cannot write " + options.pngPath + ": " + failure);
     }
+    QueuePicture(&recording.pipeline, musicStarts);
     ShowProgress(&progress, frame + 1);
+  }
+  recording.pipelineRunning = false;
+  if (!FinishPicturePipeline(&recording.pipeline, &failure)) {
+    EndProgress(&progress);
+    return Fail(&recording, "cannot write " + options.outputPath + ": " + failure);
   }
   EndProgress(&progress);
   if (!FinishVideoFile(recording.video, &failure))
@@ -163,4 +178,58 @@ int RunCapture(const CaptureOptions& options) {
   std::printf("%s\n", options.outputPath.c_str());
   if (options.pngFrame >= 0) std::printf("%s\n", options.pngPath.c_str());
   return captureDone;
+}
+
+int RunCapture(const CaptureOptions& options) {
+  CatchTerminationRequests();
+  // The scene starts its music as the program does, on the headless backend's output, which plays nothing; the
+  // file's sound track is rendered by the player kit separately, sample for sample against the frames.
+  RecordWarningBoxes(ReportBox);
+  if (options.cards.empty()) return RecordOne(options, nullptr);
+
+  // A batch: one window and GL context for all the cards, the scene started afresh for each, so that every card is
+  // the recording a run of its own makes. A card that fails does not stop the others; an interruption does.
+  if (!options.outputFolder.empty()) {
+    std::error_code error;
+    std::filesystem::create_directories(options.outputFolder, error);
+    if (error) {
+      Report("cannot make the folder " + options.outputFolder + ": " + error.message());
+      Report("nothing was written");
+      return captureFailed;
+    }
+  }
+  DemoFrames demo{};
+  std::string failure;
+  const DemoSettings first{options.date, options.startTick, options.frameRateOverlay, &options.cards[0].greeting};
+  if (!StartDemoFrames(&demo, &first, &failure)) {
+    Report(failure);
+    Report("nothing was written");
+    return captureFailed;
+  }
+  std::vector<std::string> failed;
+  int status = captureDone;
+  for (size_t card = 0; card < options.cards.size() && status != captureInterrupted; ++card) {
+    const CaptureOptions& cardOptions = options.cards[card];
+    std::fprintf(stderr, "%s: card %zu of %zu: %s\n", programName, card + 1, options.cards.size(),
+                 cardOptions.greetingPath.c_str());
+    if (!demo.windowOpen && !StartDemoFrames(&demo, &first, &failure)) {
+      Report(failure);
+      status = captureFailed;
+      break;
+    }
+    const int result = RecordOne(cardOptions, &demo);
+    if (result == captureInterrupted) status = captureInterrupted;
+    if (result == captureFailed) failed.push_back(cardOptions.greetingPath);
+  }
+  StopDemoFrames(&demo);
+  if (status == captureInterrupted) return status;
+  if (failed.empty() && status == captureDone) {
+    std::fprintf(stderr, "%s: all %zu cards written\n", programName, options.cards.size());
+    return captureDone;
+  }
+  std::string list;
+  for (const std::string& path : failed) list += " " + path;
+  Report(std::to_string(options.cards.size() - failed.size()) + " of " + std::to_string(options.cards.size()) +
+         " cards written; failed:" + list);
+  return captureFailed;
 }

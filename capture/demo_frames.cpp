@@ -6,13 +6,32 @@
 #include "app/shell.h"
 #include "platform/gl.h"
 #include "platform/window_system.h"
+#include "scene/frame_rate.h"
 #include "scene/greeting.h"
+#include "scene/panorama.h"
 #include "scene/scene_host.h"
+#include "scene/sparkles.h"
 
 namespace {
 
 constexpr const char* recordingTitle = "Wintergreet";
 constexpr int frameRateKey = 'F';
+
+int StartScene(DemoFrames* demo, const DemoSettings* settings, std::string* failure) {
+  SetSimulatedDate(settings->date);
+  SetSimulatedTickCount(settings->startTick);
+  ChooseGreeting(settings->greeting);
+  if (InitScene(&demo->window, &demo->keys) != 1) {
+    *failure = "the scene could not start";
+    ShutdownScene();
+    StopDemoFrames(demo);
+    return 0;
+  }
+  demo->sceneStarted = true;
+  // As if F had been pressed before the first frame: the scene's own key handling turns the overlay on.
+  if (settings->frameRateOverlay) demo->keys.down[frameRateKey] = 1;
+  return 1;
+}
 
 }  // namespace
 
@@ -34,19 +53,22 @@ int StartDemoFrames(DemoFrames* demo, const DemoSettings* settings, std::string*
     return 0;
   }
 
-  SetSimulatedDate(settings->date);
-  SetSimulatedTickCount(settings->startTick);
-  ChooseGreeting(settings->greeting);
-  if (InitScene(&demo->window, &demo->keys) != 1) {
-    *failure = "the scene could not start";
-    ShutdownScene();
-    StopDemoFrames(demo);
-    return 0;
-  }
-  demo->sceneStarted = true;
-  // As if F had been pressed before the first frame: the scene's own key handling turns the overlay on.
-  if (settings->frameRateOverlay) demo->keys.down[frameRateKey] = 1;
-  return 1;
+  return StartScene(demo, settings, failure);
+}
+
+int RestartDemoScene(DemoFrames* demo, const DemoSettings* settings, std::string* failure) {
+  if (demo->sceneStarted) ShutdownScene();
+  demo->sceneStarted = false;
+  // The state a process starts with, which InitScene leaves alone: it lives for the whole run of the program.
+  frameRate = frameRateAtStart;
+  greeting = greetingAtStart;
+  panoramaAngle = 0.0f;
+  sparkleSpin = 0.0f;
+  showFrameRate = 0;
+  musicStarted = 0;
+  demo->keys = KeyboardState{};
+  demo->nextFrame = 0;
+  return StartScene(demo, settings, failure);
 }
 
 bool DrawDemoFrame(DemoFrames* demo, unsigned char* rgb) {

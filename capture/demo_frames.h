@@ -34,6 +34,10 @@ uint32_t DemoFrameTick(long long frame);
 
 // Opens the display window and starts the scene on it. 1 ready; 0 with `failure` set and nothing left open.
 int StartDemoFrames(DemoFrames* demo, const DemoSettings* settings, std::string* failure);
+// Starts the scene again from the program's start, for the next recording in the same window: every animation
+// back where a fresh process has it, so that the recording is the one a fresh process makes with these settings.
+// 1 ready; 0 with `failure` set and nothing left open.
+int RestartDemoScene(DemoFrames* demo, const DemoSettings* settings, std::string* failure);
 // Draws the next frame at its tick and reads it back into `rgb` (width x height RGB, rows bottom up).
 // Returns true when the scene started its music in this frame.
 bool DrawDemoFrame(DemoFrames* demo, unsigned char* rgb);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/gl.h"
+#include "scene/quad_batch.h"
 #include "scene/random_range.h"
 #include "scene/scene_textures.h"
 
@@ -117,27 +118,24 @@ void DrawSnowflakes() {
   // Each flake adds its own colour, weighted by itself.
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_COLOR, GL_ONE);
-  // Every flake has the same picture and tint: bound and set once for the pass, not once per flake.
+  // Every flake has the same picture and tint: bound and set once for the pass, not once per flake. Each flake's
+  // own matrix (the pass's frame moved to the flake) is formed here as glTranslatef forms it, so the renderer sees
+  // no matrix change between the flakes.
   glBindTexture(GL_TEXTURE_2D, SceneTextures[glowSlot]);
   glColor3f(flakeTint[0], flakeTint[1], flakeTint[2]);
+  static QuadBatch flakes;
+  ClearQuadBatch(&flakes);
+  const Matrix4 projection = ReadMatrixInForce(GL_PROJECTION_MATRIX);
+  const Matrix4 pass = ReadMatrixInForce(GL_MODELVIEW_MATRIX);
   for (int layer = 1; layer <= snowLayerCount; ++layer) {
     for (int i = 0; i < flakesPerLayer; ++i) {
       const Snowflake& flake = Snowflakes[(layer - 1) * flakesPerLayer + i];
-      glPushMatrix();
-      glTranslatef(flake.x, flake.y, LayerDepth(layer));
-      glBegin(GL_QUADS);
-      glTexCoord2f(0.0f, 0.0f);
-      glVertex3f(-flakeHalfSize, -flakeHalfSize, 0.0f);
-      glTexCoord2f(1.0f, 0.0f);
-      glVertex3f(flakeHalfSize, -flakeHalfSize, 0.0f);
-      glTexCoord2f(1.0f, 1.0f);
-      glVertex3f(flakeHalfSize, flakeHalfSize, 0.0f);
-      glTexCoord2f(0.0f, 1.0f);
-      glVertex3f(-flakeHalfSize, flakeHalfSize, 0.0f);
-      glEnd();
-      glPopMatrix();
+      Matrix4 modelview = pass;
+      TranslateMatrix(&modelview, flake.x, flake.y, LayerDepth(layer));
+      AddQuad(&flakes, MultiplyMatrices(projection, modelview), flakeHalfSize);
     }
   }
+  DrawQuadBatch(flakes);
   glColor3f(1.0f, 1.0f, 1.0f);
 }
 

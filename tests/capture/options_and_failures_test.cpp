@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <iterator>
 
 #include "capture/capture_options.h"
 #include "resources/version.h"
@@ -61,7 +62,41 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{{"--greeting", "missing.txt"},
                             "missing.txt: cannot read the file: No such file or directory"},
                     Refusal{{"--greeting", greetings + "too-wide.txt", "--frames", "60"},
-                            "too-wide.txt: line 2: the line has 36 characters; a greeting line holds at most 35"}));
+                            "too-wide.txt: line 2: the line has 36 characters; a greeting line holds at most 35"},
+                    // A batch: every video is named after its greeting, so no two may share a name.
+                    Refusal{{"--greeting", greetings + "three-lines.txt", "--greeting", greetings + "three-lines.txt"},
+                            "two greetings would make the same video three-lines.mp4"},
+                    Refusal{{"--greeting", "a.txt", "--greeting", "b.txt", "-o", "card.mp4"},
+                            "-o cannot name them"},
+                    Refusal{{"--greetings", "missing-list.txt"}, "cannot read the greeting list missing-list.txt"},
+                    Refusal{{"--output-folder", "cards"}, "--output-folder is for several greetings"}));
+
+// A batch shares one window and context, and every card is still the very file a run of its own makes: the
+// second card starts from the scene's beginning, not from where the first one left it. Two frames past the
+// opening delay show any animation carried over.
+TEST(Recorder, BatchCardsAreTheFilesRunsOfTheirOwnMake) {
+  const std::string folder = FreshDirectory();
+  std::ofstream(folder + "/aunt.txt") << "from: Kim\nSnow for you\n";
+  std::ofstream(folder + "/uncle.txt") << "Frost and ice\n";
+  std::ofstream(folder + "/cards.txt") << "# the family\naunt.txt\n\nuncle.txt\n";
+  const std::vector<std::string> shared = {"--frames", "183", "--seed", "99", "--date", "2026-12-20"};
+  auto with = [&](std::vector<std::string> args) {
+    args.insert(args.end(), shared.begin(), shared.end());
+    return With(args);
+  };
+  const ChildResult batch = RunChild(with({"--greetings", "cards.txt", "--output-folder", "out"}), folder);
+  ASSERT_EQ(batch.status, 0) << batch.output;
+  EXPECT_NE(batch.output.find("all 2 cards written"), std::string::npos) << batch.output;
+  EXPECT_EQ(ListDirectory(folder + "/out"), (std::vector<std::string>{"aunt.mp4", "uncle.mp4"}));
+  const ChildResult alone = RunChild(with({"--greeting", "uncle.txt", "-o", "uncle-alone.mp4"}), folder);
+  ASSERT_EQ(alone.status, 0) << alone.output;
+  auto bytes = [&](const std::string& name) {
+    std::ifstream file(folder + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  };
+  EXPECT_FALSE(bytes("out/uncle.mp4").empty());
+  EXPECT_TRUE(bytes("out/uncle.mp4") == bytes("uncle-alone.mp4")) << "the second card differs from a run of its own";
+}
 
 TEST(Recorder, DefaultLengthIsTheOpeningTheCrossingAndOneCycleOfTheGreetingsLines) {
   const struct {

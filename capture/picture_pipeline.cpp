@@ -1,0 +1,89 @@
+// The recording's second lane: pictures drawn on the OpenGL thread are converted, encoded and written on a thread of
+// their own, with the sound mixed beside them, while the next pictures are being drawn.
+#include "capture/picture_pipeline.h"
+
+namespace {
+
+// Pictures and their sound go to the file in exactly the order and with exactly the content of a recording that
+// drew, encoded and wrote each frame in turn: the file is the same, byte for byte.
+void EncodePictures(PicturePipeline* pipeline) {
+  std::unique_lock<std::mutex> held(pipeline->lock);
+  for (;;) {
+    pipeline->changed.wait(held, [pipeline] {
+      return pipeline->abandoning || pipeline->written < pipeline->queued || pipeline->closing;
+    });
+    if (pipeline->abandoning || pipeline->written == pipeline->queued) return;  // abandoned, or closing and done
+    const int slot = int(pipeline->written % pipelineSlots);
+    const bool musicStarts = pipeline->musicStarts[slot];
+    held.unlock();
+
+    // The slot is the encoder's until `written` moves past it: the drawing side waits for that.
+    if (musicStarts) StartSoundTrackMusic(pipeline->track);
+    FillSoundTrack(pipeline->track, pipeline->sound.data(), pipeline->soundFramesPerPicture);
+    std::string failure;
+    const bool done = WriteVideoPicture(pipeline->video, pipeline->pictures[slot].data(), &failure) &&
+                      WriteVideoSound(pipeline->video, pipeline->sound.data(), pipeline->soundFramesPerPicture,
+                                      &failure);
+
+    held.lock();
+    if (!done) {
+      pipeline->failed = true;
+      pipeline->failure = failure;
+      pipeline->changed.notify_all();
+      return;
+    }
+    pipeline->written += 1;
+    pipeline->changed.notify_all();
+  }
+}
+
+}  // namespace
+
+void StartPicturePipeline(PicturePipeline* pipeline, VideoFile* video, SoundTrack* track, size_t pictureBytes,
+                          int soundFramesPerPicture) {
+  pipeline->video = video;
+  pipeline->track = track;
+  pipeline->soundFramesPerPicture = soundFramesPerPicture;
+  for (std::vector<unsigned char>& picture : pipeline->pictures) picture.assign(pictureBytes, 0);
+  pipeline->sound.assign(size_t(soundFramesPerPicture) * 2, 0);
+  pipeline->queued = pipeline->written = 0;
+  pipeline->closing = pipeline->abandoning = pipeline->failed = false;
+  pipeline->failure.clear();
+  pipeline->encoder = std::thread(EncodePictures, pipeline);
+}
+
+unsigned char* NextPictureBuffer(PicturePipeline* pipeline) {
+  std::unique_lock<std::mutex> held(pipeline->lock);
+  pipeline->changed.wait(
+      held, [pipeline] { return pipeline->failed || pipeline->queued - pipeline->written < pipelineSlots; });
+  if (pipeline->failed) return nullptr;
+  return pipeline->pictures[pipeline->queued % pipelineSlots].data();
+}
+
+void QueuePicture(PicturePipeline* pipeline, bool musicStarts) {
+  const std::lock_guard<std::mutex> held(pipeline->lock);
+  pipeline->musicStarts[pipeline->queued % pipelineSlots] = musicStarts;
+  pipeline->queued += 1;
+  pipeline->changed.notify_all();
+}
+
+int FinishPicturePipeline(PicturePipeline* pipeline, std::string* failure) {
+  {
+    const std::lock_guard<std::mutex> held(pipeline->lock);
+    pipeline->closing = true;
+    pipeline->changed.notify_all();
+  }
+  if (pipeline->encoder.joinable()) pipeline->encoder.join();
+  if (!pipeline->failed) return 1;
+  *failure = pipeline->failure;
+  return 0;
+}
+
+void StopPicturePipeline(PicturePipeline* pipeline) {
+  {
+    const std::lock_guard<std::mutex> held(pipeline->lock);
+    pipeline->abandoning = true;
+    pipeline->changed.notify_all();
+  }
+  if (pipeline->encoder.joinable()) pipeline->encoder.join();
+}
