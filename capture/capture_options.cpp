@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "app/shell.h"
 #include "capture/demo_frames.h"
+#include "capture/output_files.h"
 #include "resources/version.h"
 #include "scene/scene_host.h"
 
@@ -45,7 +47,10 @@ bool ReadWhole(const std::string& text, long long low, long long high, long long
 }
 
 bool ReadSeconds(const std::string& text, long long* frames) {
-  if (text.empty() || !(std::isdigit((unsigned char)text[0]) || text[0] == '.')) return false;
+  // Decimal digits with at most one point: strtod alone would also take "0x10" as sixteen, "1e3", and "inf".
+  if (text.find_first_not_of("0123456789.") != std::string::npos || text.find('.') != text.rfind('.') ||
+      text.find_first_of("0123456789") == std::string::npos)
+    return false;
   errno = 0;
   char* end = nullptr;
   const double seconds = std::strtod(text.c_str(), &end);
@@ -216,7 +221,11 @@ int ParseCaptureOptions(int argc, char** argv, CaptureOptions* options, std::str
     *problem = "the picture and the video cannot be the same file";
     return 0;
   }
-  return 1;
+  std::vector<std::string> outputs = {options->outputPath};
+  if (options->pngFrame >= 0) outputs.push_back(options->pngPath);
+  std::vector<std::string> inputs;
+  if (!options->greetingPath.empty()) inputs.push_back(options->greetingPath);
+  return CheckOutputFiles(outputs, inputs, problem);
 }
 
 void PrintCaptureHelp(FILE* out, const char* program) {
