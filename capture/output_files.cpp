@@ -38,7 +38,7 @@ bool AreOneFile(const std::string& a, const std::string& b) {
   return SamePlace(PlaceOf(a), PlaceOf(b));
 }
 
-std::string Quoted(const std::string& path) { return "'" + PrintableText(path) + "'"; }
+std::string Quoted(const std::string& path) { return std::string("'").append(PrintableText(path)).append("'"); }
 
 }  // namespace
 
