@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -72,6 +73,8 @@ struct SoundServer {
     kill(pid, SIGCONT);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
   }
 };
 
