@@ -4,12 +4,23 @@
 
 #include "capture/capture_options.h"
 #include "capture/capture_run.h"
+#include "platform/system.h"
+#include "scene/greeting_text.h"
 
 int main(int argc, char** argv) {
+  // Before any file is opened, which would otherwise take the number of a closed standard stream, and before
+  // anything takes time: a request to end from now on ends the recorder its own way.
+  OpenStandardStreams();
+  CatchTerminationRequests();
   CaptureOptions options;
   std::string problem;
   if (!ParseCaptureOptions(argc, argv, &options, &problem)) {
-    std::fprintf(stderr, "wintergreet-capture: %s\nTry 'wintergreet-capture --help'.\n", problem.c_str());
+    if (TerminationRequested() != 0) {  // reading a greeting from a pipe, say
+      std::fprintf(stderr, "wintergreet-capture: interrupted: nothing was written\n");
+      return captureInterrupted;
+    }
+    std::fprintf(stderr, "wintergreet-capture: %s\nTry 'wintergreet-capture --help'.\n",
+                 PrintableText(problem).c_str());
     return captureBadOptions;
   }
   if (options.help) {

@@ -8,9 +8,11 @@
 #include <cstring>
 #include <fstream>
 #include <set>
+#include <vector>
 
 #include "app/shell.h"
 #include "capture/demo_frames.h"
+#include "capture/output_files.h"
 #include "resources/version.h"
 #include "scene/scene_host.h"
 
@@ -47,7 +49,10 @@ bool ReadWhole(const std::string& text, long long low, long long high, long long
 }
 
 bool ReadSeconds(const std::string& text, long long* frames) {
-  if (text.empty() || !(std::isdigit((unsigned char)text[0]) || text[0] == '.')) return false;
+  // Decimal digits with at most one point: strtod alone would also take "0x10" as sixteen, "1e3", and "inf".
+  if (text.find_first_not_of("0123456789.") != std::string::npos || text.find('.') != text.rfind('.') ||
+      text.find_first_of("0123456789") == std::string::npos)
+    return false;
   errno = 0;
   char* end = nullptr;
   const double seconds = std::strtod(text.c_str(), &end);
@@ -125,8 +130,9 @@ bool ReadGreetingList(const std::string& listPath, std::vector<std::string>* pat
 }  // namespace
 
 // Every card of a batch: the shared options, its own greeting, length and file names.
-static int MakeCards(const std::vector<std::string>& greetingPaths, bool lengthGiven, bool outputGiven,
-                     bool pngOutputGiven, CaptureOptions* options, std::string* problem) {
+static int MakeCards(const std::vector<std::string>& greetingPaths, const std::vector<std::string>& listPaths,
+                     bool lengthGiven, bool outputGiven, bool pngOutputGiven, CaptureOptions* options,
+                     std::string* problem) {
   if (outputGiven || pngOutputGiven) {
     *problem = std::string("with several greetings each video is named after its greeting file: ") +
                (outputGiven ? "-o" : "--png-output") + " cannot name them (--output-folder says where they go)";
@@ -152,6 +158,16 @@ static int MakeCards(const std::vector<std::string>& greetingPaths, bool lengthG
     if (card.pngFrame >= 0) card.pngPath = PictureBeside(card.outputPath, card.pngFrame);
     options->cards.push_back(card);
   }
+  // A greeting file named like a video (anna.mp4) would be its own card's output: every output is checked against
+  // every greeting and list as a single recording's are.
+  std::vector<std::string> outputs;
+  for (const CaptureOptions& card : options->cards) {
+    outputs.push_back(card.outputPath);
+    if (card.pngFrame >= 0) outputs.push_back(card.pngPath);
+  }
+  std::vector<std::string> inputs = greetingPaths;
+  inputs.insert(inputs.end(), listPaths.begin(), listPaths.end());
+  if (!CheckOutputFiles(outputs, inputs, problem)) return 0;
   // The shared options describe the first card, for whatever reads them outside the batch.
   options->greetingPath = options->cards[0].greetingPath;
   options->greeting = options->cards[0].greeting;
@@ -170,6 +186,7 @@ int ParseCaptureOptions(int argc, char** argv, CaptureOptions* options, std::str
   options->startTick = sceneStartTick;  // as if the launcher took no time at all
   bool framesGiven = false, secondsGiven = false, outputGiven = false, pngOutputGiven = false;
   std::vector<std::string> greetingPaths;
+  std::vector<std::string> listPaths;  // --greetings files, inputs as much as the greetings they name
 
   for (int i = 1; i < argc; ++i) {
     std::string name = argv[i], value;
@@ -266,6 +283,7 @@ int ParseCaptureOptions(int argc, char** argv, CaptureOptions* options, std::str
         return 0;
       }
       if (!ReadGreetingList(value, &greetingPaths, problem)) return 0;
+      listPaths.push_back(value);
     } else if (name == "--output-folder") {
       if (!takeValue()) return 0;
       if (value.empty()) {
@@ -297,8 +315,9 @@ int ParseCaptureOptions(int argc, char** argv, CaptureOptions* options, std::str
                std::to_string(greetingPaths.size());
     return 0;
   }
-  if (greetingPaths.size() > 1) return MakeCards(greetingPaths, framesGiven || secondsGiven, outputGiven,
-                                                 pngOutputGiven, options, problem);
+  if (greetingPaths.size() > 1)
+    return MakeCards(greetingPaths, listPaths, framesGiven || secondsGiven, outputGiven, pngOutputGiven, options,
+                     problem);
   if (!options->outputFolder.empty()) {
     *problem = "--output-folder is for several greetings; one video is named with -o";
     return 0;
@@ -324,7 +343,12 @@ int ParseCaptureOptions(int argc, char** argv, CaptureOptions* options, std::str
     *problem = "the picture and the video cannot be the same file";
     return 0;
   }
-  return 1;
+  std::vector<std::string> outputs = {options->outputPath};
+  if (options->pngFrame >= 0) outputs.push_back(options->pngPath);
+  std::vector<std::string> inputs;
+  if (!options->greetingPath.empty()) inputs.push_back(options->greetingPath);
+  inputs.insert(inputs.end(), listPaths.begin(), listPaths.end());
+  return CheckOutputFiles(outputs, inputs, problem);
 }
 
 void PrintCaptureHelp(FILE* out, const char* program) {

@@ -1,7 +1,9 @@
 // One recording from start to end: the scene offscreen, its sound track, the video file and the picture.
 #include "capture/capture_run.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <string>
@@ -18,6 +20,7 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "resources/version.h"
+#include "scene/greeting_text.h"
 
 namespace {
 
@@ -27,10 +30,11 @@ static_assert(soundFramesPerPicture * videoFrameRate == soundRate, "every pictur
 
 // The scene's message boxes become lines on standard error: a recorder has nobody to click them away.
 void ReportBox(const char* caption, const char* text) {
-  std::fprintf(stderr, "%s: %s: %s\n", programName, caption, text);
+  std::fprintf(stderr, "%s: %s: %s\n", programName, PrintableText(caption).c_str(), PrintableText(text).c_str());
 }
 
-void Report(const std::string& text) { std::fprintf(stderr, "%s: %s\n", programName, text.c_str()); }
+// File names are the user's and may hold anything, an escape sequence for the terminal included.
+void Report(const std::string& text) { std::fprintf(stderr, "%s: %s\n", programName, PrintableText(text).c_str()); }
 
 std::string Describe(const CaptureOptions& options) {
   char text[160];
@@ -38,7 +42,8 @@ std::string Describe(const CaptureOptions& options) {
                 options.date.year, options.date.month, options.date.day, unsigned(options.startTick),
                 options.frameRateOverlay ? " --fps-overlay" : "", options.frames);
   // The path as given, as the last argument: it is only ever text here.
-  return options.greetingPath.empty() ? std::string(text) : text + std::string(" --greeting ") + options.greetingPath;
+  return options.greetingPath.empty() ? std::string(text)
+                                       : text + std::string(" --greeting ") + PrintableText(options.greetingPath);
 }
 
 std::string Duration(long long frames) {
@@ -57,6 +62,22 @@ long long FileBytes(const std::string& path) {
   FileFacts facts{};
   ReadFileFacts(path.c_str(), &facts);
   return facts.bytes;
+}
+
+// The names of the files written, one a line on standard output: as they are for a program that reads them, in
+// a form that cannot act on a terminal for a person. 1 once they are out; 0 with `failure` set.
+int PrintWrittenNames(const CaptureOptions& options, std::string* failure) {
+  const bool person = StandardOutputIsTerminal() == 1;
+  for (const std::string* path : {&options.outputPath, &options.pngPath}) {
+    if (path == &options.pngPath && options.pngFrame < 0) continue;
+    const std::string shown = person ? PrintableText(*path) : *path;
+    std::fprintf(stdout, "%s\n", shown.c_str());
+  }
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    *failure = std::string("cannot print the names of the files on standard output: ") + std::strerror(errno);
+    return 0;
+  }
+  return 1;
 }
 
 // Everything a recording holds open, released newest first whatever the outcome.
@@ -163,6 +184,8 @@ static int RecordOne(const CaptureOptions& options, DemoFrames* shared) {
   EndProgress(&progress);
   if (!FinishVideoFile(recording.video, &failure))
     return Fail(&recording, "cannot write " + options.outputPath + ": " + failure);
+  // The names go out before the files are put in place: whoever reads them must have them, or nothing is done.
+  if (!PrintWrittenNames(options, &failure)) return Fail(&recording, failure);
   if (options.pngFrame >= 0 && !CommitStagedFile(&recording.pictureFile, &failure)) return Fail(&recording, failure);
   if (!CommitStagedFile(&recording.videoFile, &failure)) {
     std::remove(options.pngPath.c_str());
@@ -175,8 +198,6 @@ static int RecordOne(const CaptureOptions& options, DemoFrames* shared) {
   std::fprintf(stderr, "%s: %lld frames (%s) in %.1f s, %.1f frames/s; %.1f MB, %.1f MB per minute\n", programName,
                options.frames, Duration(options.frames).c_str(), seconds, double(options.frames) / seconds,
                double(bytes) / 1e6, double(bytes) / 1e6 * 60.0 * videoFrameRate / double(options.frames));
-  std::printf("%s\n", options.outputPath.c_str());
-  if (options.pngFrame >= 0) std::printf("%s\n", options.pngPath.c_str());
   return captureDone;
 }
 
@@ -211,7 +232,7 @@ int RunCapture(const CaptureOptions& options) {
   for (size_t card = 0; card < options.cards.size() && status != captureInterrupted; ++card) {
     const CaptureOptions& cardOptions = options.cards[card];
     std::fprintf(stderr, "%s: card %zu of %zu: %s\n", programName, card + 1, options.cards.size(),
-                 cardOptions.greetingPath.c_str());
+                 PrintableText(cardOptions.greetingPath).c_str());
     if (!demo.windowOpen && !StartDemoFrames(&demo, &first, &failure)) {
       Report(failure);
       status = captureFailed;

@@ -3,8 +3,13 @@
 #pragma once
 #include <ctime>
 
-// From now on an interrupt, termination or hang-up request from outside (a signal, a console's close) is noted
-// instead of ending the program; TerminationRequested tells whether one came.
+// Makes sure standard input, output and error are open (on the null device where they were closed), so that no
+// file the program opens later takes their place and receives its messages. Call it before anything else.
+void OpenStandardStreams();
+
+// From now on every request from outside to end the program (an interrupt, termination, hang-up or quit signal,
+// a user or timer signal, a reader of its output gone, a console's close) is noted instead of ending it;
+// TerminationRequested tells whether one came. A file grown past the size limit is a write error, not an end.
 void CatchTerminationRequests();
 // The number the system gave the first request not yet taken (nonzero); 0 when none came. Safe to poll at any time.
 int TerminationRequested();
@@ -18,8 +23,19 @@ struct FileFacts {
 // 1 with the facts; 0 (and every fact 0) when the path leads nowhere or cannot be asked about.
 int ReadFileFacts(const char* path, FileFacts* facts);
 
+// Which file a path leads to, following links: two spellings of one file give the same device and node.
+struct FileIdentity {
+  int isRegular;  // 1 for a file of data; 0 for a folder, a device, a pipe or a socket
+  int isFolder;
+  unsigned long long device, node;
+};
+// 1 with the identity; 0 when nothing is at the path (or it cannot be asked about).
+int ReadFileIdentity(const char* path, FileIdentity* identity);
+
 // 1 when standard error is a terminal, where text can be redrawn in place.
 int StandardErrorIsTerminal();
+// 1 when standard output is a terminal, where text is read by a person rather than by a program.
+int StandardOutputIsTerminal();
 
 // The running process's number, unique among the processes running now.
 long ReadProcessId();

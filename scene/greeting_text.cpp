@@ -73,7 +73,13 @@ void AppendUtf8(char32_t code, std::string* out) {
   }
 }
 
-bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+// Besides C0, DEL and C1: the marks, embeddings, overrides and isolates that turn the direction of the text
+// around them, and the line and paragraph separators that break it. Shown raw in a message, a window title or
+// a video's title, any of them can make the text read as something it is not.
+bool IsControl(char32_t code) {
+  return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x061C || code == 0x200E || code == 0x200F ||
+         (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
 
 // A character named for a message; a control character only by its number, so it never acts on a terminal.
 std::string Name(char32_t code) {
@@ -92,6 +98,13 @@ std::string Where(std::string_view fileName, int line, int column) {
 
 std::string Where(std::string_view fileName, int line) {
   return std::string(fileName) + ": line " + std::to_string(line) + ": ";
+}
+
+// A file whose lines end in a carriage return alone, as classic Mac OS wrote them, is one long line to us.
+bool EndsLinesWithCarriageReturns(std::string_view text) {
+  const size_t carriageReturn = text.find('\r');
+  return carriageReturn != std::string_view::npos && text.find('\n') == std::string_view::npos &&
+         carriageReturn + 1 < text.size();
 }
 
 // Every line decoded and trimmed, or the place where the text stops being UTF-8.
@@ -196,9 +209,16 @@ bool LayOutLine(const SourceLine& line, std::string_view fileName, char* slot, s
 
 }  // namespace
 
-int ReadGreetingText(std::string_view text, std::string_view fileName, GreetingText* greeting, std::string* problem) {
+int ReadGreetingText(std::string_view text, std::string_view givenName, GreetingText* greeting, std::string* problem) {
   *greeting = GreetingText{};
+  const std::string printableName = PrintableText(givenName);  // a file's name may hold anything
+  const std::string_view fileName = printableName;
   if (text.substr(0, byteOrderMark.size()) == byteOrderMark) text.remove_prefix(byteOrderMark.size());
+  if (EndsLinesWithCarriageReturns(text)) {
+    *problem = Where(fileName, 1) + "the lines end in a carriage return alone (U+000D), as classic Mac OS wrote "
+               "them; save the file with Unix (LF) or Windows (CR LF) line ends";
+    return 0;
+  }
   std::vector<SourceLine> lines;
   if (!SplitLines(text, fileName, &lines, problem)) return 0;
 
@@ -237,9 +257,10 @@ int ReadGreetingText(std::string_view text, std::string_view fileName, GreetingT
 }
 
 int ReadGreetingFile(const std::string& path, GreetingText* greeting, std::string* problem) {
+  const std::string shownPath = PrintableText(path);
   FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) {
-    *problem = path + ": cannot read the file: " + std::strerror(errno);
+    *problem = shownPath + ": cannot read the file: " + std::strerror(errno);
     return 0;
   }
   std::string text;
@@ -249,16 +270,36 @@ int ReadGreetingFile(const std::string& path, GreetingText* greeting, std::strin
   const int readError = std::ferror(file) ? errno : 0;
   std::fclose(file);
   if (readError != 0) {
-    *problem = path + ": cannot read the file: " + std::strerror(readError);
+    *problem = shownPath + ": cannot read the file: " + std::strerror(readError);
     return 0;
   }
   if (text.size() > largestFile) {
-    *problem = path + ": the file is larger than " + std::to_string(largestFile / 1024) + " KiB; a greeting is " +
+    *problem = shownPath + ": the file is larger than " + std::to_string(largestFile / 1024) + " KiB; a greeting is " +
                std::to_string(greetingLineCount) + " lines of " + std::to_string(greetingTextLength) +
                " characters at most";
     return 0;
   }
   return ReadGreetingText(text, path, greeting, problem);
+}
+
+std::string PrintableText(std::string_view text) {
+  std::string printable;
+  char number[16];
+  for (size_t at = 0; at < text.size();) {
+    const size_t start = at;
+    char32_t code = 0;
+    if (!DecodeCharacter(text, &at, &code)) {
+      std::snprintf(number, sizeof number, "<0x%02X>", unsigned((unsigned char)text[start]));
+      printable += number;
+      at = start + 1;
+    } else if (IsControl(code)) {
+      std::snprintf(number, sizeof number, "<U+%04X>", unsigned(code));
+      printable += number;
+    } else {
+      printable.append(text.substr(start, at - start));
+    }
+  }
+  return printable;
 }
 
 void FormatGreetingTitle(const GreetingText* greeting, char* title, size_t size) {

@@ -26,5 +26,9 @@ int ReadGreetingText(std::string_view text, std::string_view fileName, GreetingT
 // The same for a file on disk; the file is read whole before anything is checked.
 int ReadGreetingFile(const std::string& path, GreetingText* greeting, std::string* problem);
 
+// Text from outside (a file's name, an argument) made fit for a message: control characters, the controls of
+// writing direction, line separators and bytes that are not UTF-8 are named by number, as in "<U+001B>".
+std::string PrintableText(std::string_view text);
+
 // ".: Merry Christmas and Happy New Year from NAME :." (without "from NAME" when nobody is named), cut to fit.
 void FormatGreetingTitle(const GreetingText* greeting, char* title, size_t size);

@@ -22,6 +22,7 @@ if ((test)); then
   packages+=(lintian man-db mandoc)  # the package test: Debian's own checker, and the manual pages rendered and linted
   packages+=(strace openbox x11-xserver-utils)  # the strain tests: a traced run, minimising, the display's mode
   packages+=(libxrandr-dev)  # the e2e tests: a display that lists a mode it cannot switch to
+  packages+=(pulseaudio)  # the platform tests: a sound server of their own, stopped while it plays
 fi
 
 if ((windows)); then

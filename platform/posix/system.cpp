@@ -1,6 +1,7 @@
 // Non-portable calls for code outside platform/, on POSIX systems.
 #include "platform/system.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,11 +19,26 @@ void NoteTerminationRequest(int signalNumber) {
 
 }  // namespace
 
+void OpenStandardStreams() {
+  for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(stream, F_GETFD) != -1) continue;
+    // open takes the lowest free number, which is this one: the ones below are open by now.
+    const int nowhere = open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (nowhere != -1 && nowhere != stream) close(nowhere);
+  }
+}
+
 void CatchTerminationRequests() {
   struct sigaction action = {};
   action.sa_handler = NoteTerminationRequest;
   sigemptyset(&action.sa_mask);
-  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) sigaction(signalNumber, &action, nullptr);
+  // Each of these ends a process that does not catch it, leaving its half-written files behind. SIGPIPE comes
+  // when whoever read the output has gone (`| head -1`); caught, the write fails instead, and the end is noted.
+  for (int signalNumber :
+       {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU})
+    sigaction(signalNumber, &action, nullptr);
+  // Past the file size limit (`ulimit -f`) the write itself then fails, and the writer says so.
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 int TerminationRequested() { return int(requestedTermination); }
@@ -37,7 +53,20 @@ int ReadFileFacts(const char* path, FileFacts* facts) {
   return 1;
 }
 
+int ReadFileIdentity(const char* path, FileIdentity* identity) {
+  *identity = FileIdentity{0, 0, 0, 0};
+  struct stat found = {};
+  if (path == nullptr || path[0] == '\0' || stat(path, &found) != 0) return 0;
+  identity->isRegular = S_ISREG(found.st_mode) ? 1 : 0;
+  identity->isFolder = S_ISDIR(found.st_mode) ? 1 : 0;
+  identity->device = (unsigned long long)found.st_dev;
+  identity->node = (unsigned long long)found.st_ino;
+  return 1;
+}
+
 int StandardErrorIsTerminal() { return isatty(STDERR_FILENO) == 1 ? 1 : 0; }
+
+int StandardOutputIsTerminal() { return isatty(STDOUT_FILENO) == 1 ? 1 : 0; }
 
 long ReadProcessId() { return long(getpid()); }
 

@@ -89,6 +89,7 @@ void StopAudioFeed() {
     if (now >= deadline) break;
     SDL_CondWaitTimeout(audioOut.changed, audioOut.lock, Uint32(deadline - now));
   }
+  audioOut.stalled = audioOut.framesTaken == takenAtStop;
   audioOut.stopping = false;
   SDL_UnlockMutex(audioOut.lock);
 }

@@ -34,7 +34,15 @@ void PullFrames(void*, Uint8* stream, int bytes) {
 }
 
 void ReleaseAudioOut() {
-  if (audioOut.device != 0) SDL_CloseAudioDevice(audioOut.device);
+  // Closing a device waits for its thread, and the thread of a device that took nothing for as long as a stop
+  // waits is stuck in a sound server that does not answer (one stopped, say): the program would wait with it.
+  // Silenced, that device never calls us again and is left to the end of the process, with its share of SDL's
+  // audio, which would close it too.
+  const bool abandoned = audioOut.device != 0 && audioOut.stalled;
+  if (abandoned)
+    SDL_PauseAudioDevice(audioOut.device, 1);
+  else if (audioOut.device != 0)
+    SDL_CloseAudioDevice(audioOut.device);
   audioOut.device = 0;
   if (audioOut.changed != nullptr) SDL_DestroyCond(audioOut.changed);
   audioOut.changed = nullptr;
@@ -42,7 +50,7 @@ void ReleaseAudioOut() {
   audioOut.lock = nullptr;
   delete[] audioOut.buffer;
   audioOut.buffer = nullptr;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (!abandoned) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace

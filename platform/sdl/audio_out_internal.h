@@ -20,6 +20,7 @@ struct AudioOut {
   bool feeding;              // a mixing thread runs: the device waits for it rather than play a gap
   bool stopping;             // the mixing thread must end
   long long framesTaken;     // every frame the device has pulled since the output opened
+  bool stalled;              // the device took nothing while the last stop waited for it (a frozen sound server)
   SDL_Thread* mixer;
   AudioRender render;
   void* source;

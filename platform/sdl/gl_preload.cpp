@@ -17,7 +17,9 @@
 namespace {
 
 bool preloadWanted = false;
-std::thread preloadThread;
+// Never destroyed: Xlib ends the program with exit() when the X server goes away, from wherever the main thread
+// is, and a std::thread destroyed at exit while still joinable (done but not yet awaited) would abort it instead.
+std::thread& preloadThread = *new std::thread;
 
 #if defined(WG_SDL_ON_X11)
 // Kept open until the program ends: closing it would unload the driver, if SDL had not loaded it yet.

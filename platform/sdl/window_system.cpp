@@ -24,6 +24,10 @@ namespace {
 
 std::vector<PlatformWindow*> windows;
 
+// A request to end the program is not lost with the window it came to (a launcher that was closing anyway) nor
+// while no window is there to take it: every window made after it hears of it too.
+bool sessionEnding = false;
+
 // The fullscreen window whose showing switched the display's mode. SDL switches a mode only when such a window
 // shows, and says nothing when the switch fails; SwitchDisplayMode therefore shows it at once and looks at the
 // mode the display is in, and the next window created fullscreen takes it over.
@@ -138,6 +142,7 @@ void TranslateEvent(const SDL_Event& event) {
                           PackPoint(event.button.x, event.button.y));
       break;
     case SDL_QUIT:  // an interrupt or termination signal: the session ends for every window
+      sessionEnding = true;
       for (PlatformWindow* window : windows) PostWindowMessage(window, WM_ENDSESSION, 1, 0);
       break;
     default:
@@ -210,6 +215,7 @@ void StopWindowSystem() {
   while (!windows.empty()) DestroyPlatformWindow(windows.back());
   ClearMessageQueue();
   ForgetWindowClasses();
+  sessionEnding = false;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -255,6 +261,7 @@ PlatformWindow* CreatePlatformWindow(const WindowCreation* creation) {
   if (windowClass->iconNumber != 0) SetWindowIconFromResource(sdl, windowClass->iconNumber);
   FollowScreenSaverRefusals();
   window->proc(window, WM_CREATE, 0, reinterpret_cast<intptr_t>(creation->createParam));
+  if (sessionEnding) PostWindowMessage(window, WM_ENDSESSION, 1, 0);
   return window;
 }
 

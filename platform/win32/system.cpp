@@ -28,6 +28,9 @@ BOOL WINAPI NoteTerminationRequest(DWORD kind) {
 
 }  // namespace
 
+// A program started without a console has no standard handles, and nothing takes their numbers: nothing to do.
+void OpenStandardStreams() {}
+
 void CatchTerminationRequests() {
   watchingThread = GetCurrentThreadId();
   SetConsoleCtrlHandler(NoteTerminationRequest, TRUE);
@@ -45,7 +48,28 @@ int ReadFileFacts(const char* path, FileFacts* facts) {
   return 1;
 }
 
+int ReadFileIdentity(const char* path, FileIdentity* identity) {
+  *identity = FileIdentity{0, 0, 0, 0};
+  if (path == nullptr || path[0] == '\0') return 0;
+  // Backup semantics lets a folder be opened too; nothing is read or written through the handle.
+  const HANDLE file = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 0;
+  BY_HANDLE_FILE_INFORMATION found{};
+  const BOOL known = GetFileInformationByHandle(file, &found);
+  const DWORD type = GetFileType(file);
+  CloseHandle(file);
+  if (!known) return 0;
+  identity->isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? 1 : 0;
+  identity->isRegular = !identity->isFolder && type == FILE_TYPE_DISK ? 1 : 0;
+  identity->device = found.dwVolumeSerialNumber;
+  identity->node = (unsigned long long)found.nFileIndexHigh << 32 | found.nFileIndexLow;
+  return 1;
+}
+
 int StandardErrorIsTerminal() { return _isatty(_fileno(stderr)) ? 1 : 0; }
+
+int StandardOutputIsTerminal() { return _isatty(_fileno(stdout)) ? 1 : 0; }
 
 long ReadProcessId() { return long(GetCurrentProcessId()); }
 

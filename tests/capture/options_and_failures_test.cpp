@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{{"--frames", "0"}, "--frames wants a whole number"},
                     Refusal{{"--frames=12x"}, "not '12x'"},
                     Refusal{{"--seconds", "-3"}, "--seconds wants a length"},
+                    Refusal{{"-s", "0x10"}, "--seconds wants a length from 1/60 s to 24 hours, not '0x10'"},
                     Refusal{{"--frames", "60", "--seconds", "1"}, "not both"},
                     Refusal{{"--date", "2026-02-30"}, "--date wants a calendar date"},
                     Refusal{{"--date", "27.12.2026"}, "--date wants a calendar date"},

@@ -111,8 +111,22 @@ TEST(GreetingText, RefusedFilesSayWhatIsWrongAndWhere) {
       {"from: Oma\nFr\xC3\xB6hliche Weihnachten\n",
        "greeting.txt: line 2, column 3: the glyph font cannot draw '\xC3\xB6' (U+00F6); " + fontList},
       {"A\tB", "greeting.txt: line 1, column 2: the glyph font cannot draw a tab (U+0009); " + fontList},
-      {"Hi\rthere",
-       "greeting.txt: line 1, column 3: the glyph font cannot draw the control character U+000D; " + fontList},
+      {"Merry\rChristmas\r",
+       "greeting.txt: line 1: the lines end in a carriage return alone (U+000D), as classic Mac OS wrote them; save "
+       "the file with Unix (LF) or Windows (CR LF) line ends"},
+      {"Hi\n\rthere",
+       "greeting.txt: line 2, column 1: the glyph font cannot draw the control character U+000D; " + fontList},
+      {"Hi\n\xE2\x80\x8F" "there",  // a right-to-left mark
+       "greeting.txt: line 2, column 1: the glyph font cannot draw the control character U+200F; " + fontList},
+      {"from: Eve\xE2\x80\xAE" "evlis\nHi\n",  // the name would read backwards from here on
+       "greeting.txt: line 1, column 10: the name after 'from:' holds the control character U+202E; a name is plain "
+       "text"},
+      {"from: Eve\xE2\x80\xA8" "Mallory\nHi\n",  // a line separator
+       "greeting.txt: line 1, column 10: the name after 'from:' holds the control character U+2028; a name is plain "
+       "text"},
+      {"from: \xE2\x81\xA6" "Eve\nHi\n",  // a left-to-right isolate
+       "greeting.txt: line 1, column 7: the name after 'from:' holds the control character U+2066; a name is plain "
+       "text"},
       {std::string("Hi\0", 3),
        "greeting.txt: line 1, column 3: the glyph font cannot draw the control character U+0000; " + fontList},
       {"from: us\n" + Repeat("Hi", 18), "greeting.txt: 18 greeting lines (lines 2 to 19); a greeting holds at most 17"},
@@ -164,6 +178,20 @@ TEST(GreetingText, FilesAreReadWholeAndNamedInEveryMessage) {
   const std::string bad = WriteFile("bad-greeting.txt", "Hello, world\n");
   EXPECT_EQ(ReadGreetingFile(bad, &greeting, &problem), 0);
   EXPECT_EQ(problem, bad + ": line 1, column 6: the glyph font cannot draw ',' (U+002C); " + fontList);
+}
+
+TEST(GreetingText, FileNamesAreNamedInMessagesOnlyAsPrintableText) {
+  GreetingText greeting;
+  std::string problem;
+  const std::string escaping = testing::TempDir() + "\x1b]0;owned\x07\xE2\x80\xAE" "txt.exe\xFF";
+  EXPECT_EQ(ReadGreetingFile(escaping, &greeting, &problem), 0);
+  EXPECT_EQ(problem, testing::TempDir() + "<U+001B>]0;owned<U+0007><U+202E>txt.exe<0xFF>: cannot read the file: No "
+                     "such file or directory");
+  EXPECT_EQ(ReadGreetingText("Hi!", "\xC2\x9B" "31m\xE2\x80\x8E.txt", &greeting, &problem), 0);
+  EXPECT_EQ(problem.rfind("<U+009B>31m<U+200E>.txt: line 1, column 3: ", 0), 0u) << problem;
+  // What is only unusual passes as it is.
+  EXPECT_EQ(PrintableText("Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x8E\x84 <U+0041>.txt"),
+            "Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x8E\x84 <U+0041>.txt");
 }
 
 TEST(GreetingText, TitleNamesTheSenderAsTextOrNobody) {
