@@ -30,20 +30,20 @@ char* WebCardText(int size) {
 
 // What is wrong with the typed greeting, as the card maker and the recorder say it; empty when nothing is.
 const char* WebCardCheck(const char* text) {
-  GreetingText greeting;
+  GreetingText typed;
   std::string problem;
-  if (ReadGreetingText(text, "Your greeting", &greeting, &problem)) return "";
+  if (ReadGreetingText(text, "Your greeting", &typed, &problem)) return "";
   return Answer(problem);
 }
 
 // The window title the typed greeting gives (the one this program shows when `text` is null).
 const char* WebCardTitle(const char* text) {
-  GreetingText greeting;
+  GreetingText typed;
   std::string problem;
   const GreetingText* shown = ShownGreeting();
   if (text != nullptr) {
-    if (!ReadGreetingText(text, "Your greeting", &greeting, &problem)) return "";
-    shown = &greeting;
+    if (!ReadGreetingText(text, "Your greeting", &typed, &problem)) return "";
+    shown = &typed;
   }
   char title[greetingTitleLength];
   FormatGreetingTitle(shown, title, sizeof title);
@@ -53,13 +53,13 @@ const char* WebCardTitle(const char* text) {
 // The greeting block of a card carrying the typed greeting, as hexadecimal digits (marker first, so that the page
 // finds the block it replaces); empty when the check refuses the greeting.
 const char* WebCardBlock(const char* text) {
-  GreetingText greeting;
+  GreetingText typed;
   std::string problem;
-  if (!ReadGreetingText(text, "Your greeting", &greeting, &problem)) return "";
+  if (!ReadGreetingText(text, "Your greeting", &typed, &problem)) return "";
   // The marker is copied from this program's own block: a second copy of it in the image would make it no card.
   GreetingCardBlock block;
   for (size_t i = 0; i < greetingCardSize; ++i) block.bytes[i] = greetingCardBlock.bytes[i];
-  SealGreetingCard(GreetingCardText(greeting), &block);
+  SealGreetingCard(GreetingCardText(typed), &block);
   std::string hex;
   for (unsigned char byte : block.bytes) {
     char digits[3];
