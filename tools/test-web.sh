@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the web page and tests it in headless Chromium and Firefox ESR (tests/web/drive.mjs, run by CTest in the
 # web build), against references made with the Linux build: the recorder's frames at the numbers the test checks,
-# the launcher's skin, and libxmp's native render of the music. Firefox draws WebGL only with a display, so the
+# the launcher's skin, libxmp's native render of the music, and a card of the page made by wintergreet-card. Firefox draws WebGL only with a display, so the
 # browsers run on an Xvfb of their own; it plays sound only to a sound server, so a private PulseAudio with a null
 # sink is started too.
-#   tools/test-web.sh [LINUX-BUILD]   (default build/, which must hold wintergreet-capture)
+#   tools/test-web.sh [LINUX-BUILD]   (default build/, which must hold wintergreet-capture and wintergreet-card)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -34,6 +34,14 @@ record_frame 200
 record_frame 300
 convert resources/100-launcher-skin.bmp -depth 8 "rgb:$reference/skin.rgb"
 python3 tests/web/native_render.py resources/music.xm 2 "$reference/music.s16"
+# For the card maker: a greeting and its card made by wintergreet-card from the page, and a greeting with a line
+# the glyph font cannot draw, with the recorder's refusal of it.
+printf 'from: The Card Family\nsnow on the card\n' > "$reference/greeting.txt"
+printf 'from: The Card Family\nsnow, on the card\n' > "$reference/refused-greeting.txt"
+"$linux_build/wintergreet-card" "$reference/greeting.txt" --from "$web_build/wintergreet.html" -o "$reference/card.html" > /dev/null
+status=0
+"$capture" --greeting "$reference/refused-greeting.txt" -o "$reference/refused.mp4" 2> "$reference/refused.txt" || status=$?
+[[ $status == 2 ]] || { cat "$reference/refused.txt" >&2; echo "test-web: the recorder took a line it cannot draw" >&2; exit 1; }
 
 step "testing the page in the browsers"
 runtime=$(mktemp -d)

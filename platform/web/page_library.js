@@ -33,6 +33,8 @@ mergeInto(LibraryManager.library, {
       if (WebPage.listening) return;
       WebPage.listening = true;
       var keyHandler = function(event) {
+        // Typing into the page's own fields (the card maker's) is no key for the program.
+        if (event.target && /^(INPUT|TEXTAREA|BUTTON)$/.test(event.target.tagName || '')) return;
         var key = WebPage.VirtualKey(event);
         if (!key || !WebPage.focus) return;
         WebPage.UnlockAudio();
@@ -55,6 +57,11 @@ mergeInto(LibraryManager.library, {
         }
       };
       document.addEventListener('fullscreenchange', WebPage.fullscreenHandler);
+      // The page ends this run (to start one with another greeting) with Escape, as a person would: closing the
+      // launcher would run the scene.
+      Module['endRun'] = function() {
+        if (WebPage.focus) WebPage.Queue(WebPage.focus, 0x0100, 0x1B, 0);
+      };
     },
     Unlisten: function() {
       if (!WebPage.listening) return;

@@ -1,10 +1,13 @@
 // Drives the web edition in a real browser as a person would (pointer, keys) and checks what it shows and plays:
 // the launcher's pixels against its skin, Run -> the scene centred, chosen frames against the Linux build's
 // recording of the same frames, F, the samples handed to Web Audio against libxmp's native render, Escape back to
-// the launcher, Exit's goodbye, no console error, and no request leaving the file.
+// the launcher, Exit's goodbye, no console error, and no request leaving the file. In Chromium from file:// also
+// the card maker ("Make your own"): its refusal, Watch, Save, and the saved card and wintergreet-card's card of the
+// page named after their sender (with WG_WEB_CARD_LINES=1 the saved card runs on until its line shows).
 //   node drive.mjs --browser chromium|firefox --page wintergreet.html [--reference DIR] [--http]
 // DIR (default: $WG_WEB_REFERENCE) holds what tools/test-web.sh made with the Linux build: frame-N.rgb (800x600 RGB, top row first), the skin
-// as skin.rgb (300x154), and music.s16 (the native render's first seconds, stereo 16-bit little-endian).
+// as skin.rgb (300x154), music.s16 (the native render's first seconds, stereo 16-bit little-endian), greeting.txt
+// with card.html (wintergreet-card's card of the page), refused-greeting.txt with refused.txt (the recorder's refusal).
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -38,6 +41,8 @@ const farDifference = 16;
 const mostFarPixels = 0.0001;
 const mostMeanDifference = 0.5;
 const audioFrames = 2 * 44100;  // the first two seconds of the music
+// Whether the saved card runs on until its line is uncovered (about half a minute), beyond its title.
+const cardLines = process.env.WG_WEB_CARD_LINES === '1';
 
 const failures = [];
 function check(ok, what) {
@@ -299,17 +304,72 @@ try {
   check(await page.$('canvas') === null, 'Exit leaves the goodbye and no canvas');
 
   if (browserName === 'chromium' && !args.http) {
-    // On the page's own clock, as a person runs it: after a while on the launcher, Run; the scene stays black for
-    // the opening's three seconds from Run (the sound starts behind them) and is lit well within seven.
     const own = await browser.newPage();
     await own.setViewport({width: 1024, height: 768});
     own.on('console', message => { if (message.type() === 'error') consoleErrors.push(message.text()); });
     own.on('pageerror', error => consoleErrors.push(String(error)));
-    await own.goto(pageUrl);
-    await own.waitForFunction(sel => {
+    const launcherUp = () => own.waitForFunction(sel => {
       const c = document.querySelector(sel);
       return c && c.getContext('2d').getImageData(150, 77, 1, 1).data[3] === 255;
     }, {timeout: 30000}, launcherSelector);
+    const titled = title => own.waitForFunction(title => document.title === title, {timeout: 30000}, title)
+      .then(() => true, () => false);
+
+    // The card maker, as a person uses it: a line the glyph font cannot draw is refused with the recorder's own
+    // message and nothing can be saved; the greeting made right, the page saves itself with it, and Watch brings
+    // the launcher back carrying it. The saved page carries the same program as wintergreet-card's card of the
+    // same greeting file (test-web.sh made it), and both name the sender in their titles as they open.
+    const cardTitle = '.: Merry Christmas and Happy New Year from The Card Family :.';
+    const cardLine = 'SNOW ON THE CARD';
+    const saved = path.join(folder, 'saved');
+    const cdp = await own.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: saved, eventsEnabled: true});
+    await own.goto(pageUrl);
+    await launcherUp();
+    check(await titled('.: Merry Christmas and Happy New Year from Tovik :.'), 'the page names the stored sender as it opens');
+    await own.click('#make');
+    const typeGreeting = async file => {
+      await own.$eval('#maker-text', area => area.select());
+      await own.keyboard.type(fs.readFileSync(path.join(reference, file), 'utf8'));
+      return own.$eval('#maker-status', status => status.textContent);
+    };
+    const recorderSays = fs.readFileSync(path.join(reference, 'refused.txt'), 'utf8').split('\n')[0];
+    const refusal = await typeGreeting('refused-greeting.txt');
+    check(refusal === 'Your greeting' + recorderSays.slice(recorderSays.indexOf(': line ')) &&
+          await own.$eval('#maker-save', button => button.disabled),
+          `a line the font cannot draw is refused as the recorder refuses it, and cannot be saved (${refusal})`);
+    const fine = await typeGreeting('greeting.txt');
+    check(fine === 'The title: ' + cardTitle, `the greeting made right is taken (${fine})`);
+    const downloaded = new Promise(resolve => cdp.on('Browser.downloadProgress', event => {
+      if (event.state !== 'inProgress') resolve(event.state);
+    }));
+    const saveStart = Date.now();
+    await own.click('#maker-save');
+    const saveState = await downloaded;
+    console.log(`info ${browserName}: Save -> wintergreet.html written in ${Date.now() - saveStart} ms`);
+    const savedPage = path.join(saved, 'wintergreet.html');
+    const programOf = file => (/data:application\/octet-stream;base64,([A-Za-z0-9+/]+=*)/.exec(
+      fs.readFileSync(file, 'latin1')) || [])[1];
+    const savedProgram = saveState === 'completed' ? programOf(savedPage) : undefined;
+    check(savedProgram !== undefined && savedProgram === programOf(path.join(reference, 'card.html')) &&
+          savedProgram !== programOf(pageFile),
+          `Save writes wintergreet.html (${saveState}), carrying the program of wintergreet-card's card`);
+    await own.click('#make');
+    await own.click('#maker-watch');
+    check(await titled(cardTitle), 'Watch brings the launcher back carrying the greeting');
+    await launcherUp();
+    const toolCard = path.join(folder, 'card', 'wintergreet.html');
+    fs.mkdirSync(path.dirname(toolCard));
+    fs.copyFileSync(path.join(reference, 'card.html'), toolCard);
+    await own.goto('file://' + toolCard);
+    check(await titled(cardTitle), "wintergreet-card's web card names its sender as it opens");
+
+    // The saved card on the page's own clock, as a person runs it: after a while on the launcher, Run; the scene
+    // stays black for the opening's three seconds from Run (the sound starts behind them) and is lit well within
+    // seven; then the card's line is uncovered in the strip below the band.
+    await own.goto('file://' + savedPage);
+    await launcherUp();
+    check(await titled(cardTitle), 'the saved card names its sender as it opens');
     await own.evaluate(() => new Promise(resolve => setTimeout(resolve, 3500)));  // the person reads the launcher
     await own.mouse.move(362 + 150, 307 + 92);
     await own.mouse.click(362 + 150, 307 + 92);
@@ -334,6 +394,42 @@ try {
     }
     check(litAfter >= 3000 && litAfter <= 7000,
           `on the page's own clock the scene is black for three seconds after Run and lit within seven (${litAfter} ms)`);
+    if (cardLines) {
+      // Which of the line's 35 glyph places hold ink: rows 541 to 562 of the scene, place i from column 10.7 + 22.18 i.
+      // The line is whole only after about 3 s and 650 frames, which SwiftShader draws at 20 to 60 a second: a
+      // minute at most, which is why only WG_WEB_CARD_LINES=1 asks for it.
+      const before = Math.floor((35 - cardLine.length) / 2);
+      const expected = [...' '.repeat(before) + cardLine + ' '.repeat(35 - before - cardLine.length)]
+        .map(c => c === ' ' ? '.' : '#').join('');
+      let places = '';
+      while (places !== expected && Date.now() - run < 60000) {
+        const shot = await own.screenshot({clip: {x: 112, y: 84 + 541, width: 800, height: 22}, encoding: 'binary'});
+        places = await own.evaluate(async bytes => {
+          const bitmap = await createImageBitmap(new Blob([new Uint8Array(bytes)], {type: 'image/png'}));
+          const canvas = new OffscreenCanvas(bitmap.width, bitmap.height), context = canvas.getContext('2d');
+          context.drawImage(bitmap, 0, 0);
+          const d = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+          const level = x => {
+            let sum = 0;
+            for (let y = 0; y < bitmap.height; ++y) {
+              const i = (y * bitmap.width + x) * 4;
+              sum += 0.2126 * d[i] + 0.7152 * d[i + 1] + 0.0722 * d[i + 2];
+            }
+            return sum / bitmap.height;
+          };
+          let read = '';
+          for (let i = 0; i < 35; ++i) {
+            const left = Math.floor(10.7 + 22.18 * i);
+            let sum = 0;
+            for (let x = left + 3; x <= left + 17; ++x) sum += level(x);
+            read += sum / 15 > 12 ? '#' : '.';
+          }
+          return read;
+        }, Array.from(shot));
+      }
+      check(places === expected && await own.title() === cardTitle,
+            `the saved card shows its line, "${cardLine}", under its title (${places} after ${Date.now() - run} ms)`);
+    }
     await own.close();
   }
 

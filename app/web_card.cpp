@@ -1,0 +1,72 @@
+// The card page's calls into the program: the one greeting check, the title, and the sealed block for a new card.
+#include <cstdio>
+#include <string>
+
+#include "scene/greeting.h"
+#include "scene/greeting_card.h"
+
+extern volatile GreetingCardBlock greetingCardBlock;
+
+namespace {
+
+// What the page is told is read before its next call: one answer at a time is enough.
+std::string answer;
+
+const char* Answer(std::string text) {
+  answer = std::move(text);
+  return answer.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+// Room for the typed greeting, `size` bytes with its NUL: the page writes it there before each call below.
+char* WebCardText(int size) {
+  static std::string typed;
+  typed.assign(size_t(size > 0 ? size : 1), '\0');
+  return typed.data();
+}
+
+// What is wrong with the typed greeting, as the card maker and the recorder say it; empty when nothing is.
+const char* WebCardCheck(const char* text) {
+  GreetingText typed;
+  std::string problem;
+  if (ReadGreetingText(text, "Your greeting", &typed, &problem)) return "";
+  return Answer(problem);
+}
+
+// The window title the typed greeting gives (the one this program shows when `text` is null).
+const char* WebCardTitle(const char* text) {
+  GreetingText typed;
+  std::string problem;
+  const GreetingText* shown = ShownGreeting();
+  if (text != nullptr) {
+    if (!ReadGreetingText(text, "Your greeting", &typed, &problem)) return "";
+    shown = &typed;
+  }
+  char title[greetingTitleLength];
+  FormatGreetingTitle(shown, title, sizeof title);
+  return Answer(title);
+}
+
+// The greeting block of a card carrying the typed greeting, as hexadecimal digits (marker first, so that the page
+// finds the block it replaces); empty when the check refuses the greeting.
+const char* WebCardBlock(const char* text) {
+  GreetingText typed;
+  std::string problem;
+  if (!ReadGreetingText(text, "Your greeting", &typed, &problem)) return "";
+  // The marker is copied from this program's own block: a second copy of it in the image would make it no card.
+  GreetingCardBlock block;
+  for (size_t i = 0; i < greetingCardSize; ++i) block.bytes[i] = greetingCardBlock.bytes[i];
+  SealGreetingCard(GreetingCardText(typed), &block);
+  std::string hex;
+  for (unsigned char byte : block.bytes) {
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02x", byte);
+    hex += digits;
+  }
+  return Answer(hex);
+}
+
+}  // extern "C"
