@@ -11,7 +11,7 @@ namespace {
 constexpr const char* className = "Ending";
 
 PlatformWindow* Create() {
-  const WindowCreation creation{className, "ending", WS_OVERLAPPEDWINDOW, 0, 40, 30, 320, 240, nullptr};
+  const WindowCreation creation{className, "ending", WS_OVERLAPPEDWINDOW, 0, 40, 30, 320, 240, nullptr, 0};
   return CreatePlatformWindow(&creation);
 }
 
