@@ -90,12 +90,33 @@ build_libxmp() {
   fetch_source libxmp "$version"
   source=$(find "$deps/src" -mindepth 1 -maxdepth 1 -type d -name 'libxmp-*' | head -n 1)
   step "building libxmp for the web"
-  (cd "$source" &&
-   emconfigure ./configure -q --host=wasm32-unknown-emscripten --prefix="$prefix" --enable-static --disable-shared \
-     --disable-depackers --disable-prowizard CFLAGS=-Os &&
-   emmake make -s -j"$jobs" && emmake make -s install) > "$deps/libxmp-build.log" 2>&1 ||
+  (cd "$source" && make_libxmp_static) > "$deps/libxmp-build.log" 2>&1 ||
     { tail -n 30 "$deps/libxmp-build.log" >&2; exit 1; }
   echo "$version" > "$deps/libxmp-version"
+}
+
+# libxmp's configure runs emcc for each of its probes, and its list of header dependencies runs it once per file,
+# one file after another; with emcc's start-up (a Python program) each time, that took minutes for answers known in
+# advance. Instead libxmp's own Makefile.in is filled in here as configure --disable-depackers --disable-prowizard
+# CFLAGS=-Os fills it in for Emscripten (the definitions its sources test), and its files are compiled by the clang
+# emcc would run, with the options emcc would give it (emcc --cflags): libxmp.a comes out byte for byte the same.
+make_libxmp_static() {
+  local flags=(-Os -Wall -fvisibility=hidden -DXMP_SYM_VISIBILITY -Wno-unknown-warning-option
+               -Wno-unused-but-set-variable -Wno-unused-result -Wno-array-bounds
+               -DLIBXMP_NO_DEPACKERS -DLIBXMP_NO_PROWIZARD
+               -DHAVE_ALLOCA_H=1 -DHAVE_DIRENT_H=1 -DHAVE_POPEN=1 -DHAVE_MKSTEMP=1 -DHAVE_FNMATCH=1 -DHAVE_UMASK=1
+               -DHAVE_ROUND=1 -DHAVE_POWF=1 -DHAVE_WAIT=1 -DHAVE_PIPE=1 -DHAVE_FORK=1 -DHAVE_EXECVP=1 -DHAVE_DUP2=1)
+  local clang version
+  version=$(em-config LLVM_ADD_VERSION)
+  clang=$(em-config LLVM_ROOT)/clang${version:+-$version}
+  # The Makefile's own substitutions; the rest (install folders, shared-library and macOS settings) stay empty, as
+  # only the static library is made. An empty header-dependency list keeps make from making one.
+  sed -e "s|@CC@|$clang $(emcc -Os --cflags)|" -e "s|@CFLAGS@|${flags[*]}|" -e 's|@RANLIB@|emranlib|' \
+      -e 's|@STATIC@|static|' -e 's|@[A-Za-z_]*@||g' Makefile.in > Makefile
+  : > depend
+  make -s -j"$jobs" AR=emar static
+  install -D -m644 lib/libxmp.a "$prefix/lib/libxmp.a"
+  install -D -m644 include/xmp.h "$prefix/include/xmp.h"
 }
 
 # FreeType renders the launcher's labels and the overlay's digits with the same masks as the desktop editions.
