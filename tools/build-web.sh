@@ -81,6 +81,16 @@ EOF
   (cd "$deps/src" && apt-get "${apt_private[@]}" source -qq "$package${version:+=$version}" > /dev/null)
 }
 
+# emcc is a Python program, and its start-up at each file compiled took most of the libraries' build time on a busy
+# machine. Their files are compiled by the clang emcc runs, with the options emcc gives it for -Os (both libraries
+# are built with -Os, FreeType as MinSizeRel): the libraries come out byte for byte as emcc makes them.
+find_wasm_compiler() {
+  local version
+  version=$(em-config LLVM_ADD_VERSION)
+  WG_WASM_CC="$(em-config LLVM_ROOT)/clang${version:+-$version} $(emcc -Os --cflags)"
+  export WG_WASM_CC   # for FreeType's compiler launcher, tools/web/compile-without-emcc.sh
+}
+
 # libxmp: the version the Linux build links, trimmed to what an XM module needs (no depackers, no ProWizard).
 build_libxmp() {
   local version source
@@ -90,12 +100,31 @@ build_libxmp() {
   fetch_source libxmp "$version"
   source=$(find "$deps/src" -mindepth 1 -maxdepth 1 -type d -name 'libxmp-*' | head -n 1)
   step "building libxmp for the web"
-  (cd "$source" &&
-   emconfigure ./configure -q --host=wasm32-unknown-emscripten --prefix="$prefix" --enable-static --disable-shared \
-     --disable-depackers --disable-prowizard CFLAGS=-Os &&
-   emmake make -s -j"$jobs" && emmake make -s install) > "$deps/libxmp-build.log" 2>&1 ||
+  find_wasm_compiler
+  (cd "$source" && make_libxmp_static) > "$deps/libxmp-build.log" 2>&1 ||
     { tail -n 30 "$deps/libxmp-build.log" >&2; exit 1; }
   echo "$version" > "$deps/libxmp-version"
+}
+
+# libxmp's configure runs emcc for each of its probes, and its list of header dependencies runs it once per file,
+# one file after another: minutes on a busy machine for answers known in advance. Instead libxmp's own Makefile.in
+# is filled in here as configure --disable-depackers --disable-prowizard CFLAGS=-Os fills it in for Emscripten (the
+# definitions its sources test), and its files are compiled by $WG_WASM_CC: libxmp.a comes out byte for byte the
+# same.
+make_libxmp_static() {
+  local flags=(-Os -Wall -fvisibility=hidden -DXMP_SYM_VISIBILITY -Wno-unknown-warning-option
+               -Wno-unused-but-set-variable -Wno-unused-result -Wno-array-bounds
+               -DLIBXMP_NO_DEPACKERS -DLIBXMP_NO_PROWIZARD
+               -DHAVE_ALLOCA_H=1 -DHAVE_DIRENT_H=1 -DHAVE_POPEN=1 -DHAVE_MKSTEMP=1 -DHAVE_FNMATCH=1 -DHAVE_UMASK=1
+               -DHAVE_ROUND=1 -DHAVE_POWF=1 -DHAVE_WAIT=1 -DHAVE_PIPE=1 -DHAVE_FORK=1 -DHAVE_EXECVP=1 -DHAVE_DUP2=1)
+  # The Makefile's own substitutions; the rest (install folders, shared-library and macOS settings) stay empty, as
+  # only the static library is made. An empty header-dependency list keeps make from making one.
+  sed -e "s|@CC@|$WG_WASM_CC|" -e "s|@CFLAGS@|${flags[*]}|" -e 's|@RANLIB@|emranlib|' \
+      -e 's|@STATIC@|static|' -e 's|@[A-Za-z_]*@||g' Makefile.in > Makefile
+  : > depend
+  make -s -j"$jobs" AR=emar static
+  install -D -m644 lib/libxmp.a "$prefix/lib/libxmp.a"
+  install -D -m644 include/xmp.h "$prefix/include/xmp.h"
 }
 
 # FreeType renders the launcher's labels and the overlay's digits with the same masks as the desktop editions.
@@ -107,7 +136,9 @@ build_freetype() {
   fetch_source freetype "$version"
   source=$(find "$deps/src" -mindepth 1 -maxdepth 1 -type d -name 'freetype-*' | head -n 1)
   step "building FreeType for the web"
+  find_wasm_compiler
   (emcmake cmake -S "$source" -B "$deps/freetype-build" -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_INSTALL_PREFIX="$prefix" \
+     -DCMAKE_C_COMPILER_LAUNCHER="$root/tools/web/compile-without-emcc.sh" \
      -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON &&
    cmake --build "$deps/freetype-build" -j"$jobs" && cmake --install "$deps/freetype-build") \
     > "$deps/freetype-build.log" 2>&1 || { tail -n 30 "$deps/freetype-build.log" >&2; exit 1; }

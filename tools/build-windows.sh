@@ -89,9 +89,11 @@ build_libxmp() {
   local source
   source=$(find "$deps/src" -mindepth 1 -maxdepth 1 -type d -name 'libxmp-*' | head -n 1)
   step "building libxmp for Windows (static)"
+  # An empty header-dependency list: make would otherwise first run the compiler over every file, one after another,
+  # for a list only a rebuild uses, and this source tree is built once.
   (cd "$source" &&
    ./configure -q --host=$triplet --prefix="$prefix" --enable-static --disable-shared CC=$triplet-gcc-posix &&
-   make -s -j"$jobs" && make -s install) > "$deps/libxmp-build.log" 2>&1 ||
+   : > depend && make -s -j"$jobs" && make -s install) > "$deps/libxmp-build.log" 2>&1 ||
     { tail -n 30 "$deps/libxmp-build.log" >&2; exit 1; }
   echo "$version" > "$deps/libxmp-version"
 }
