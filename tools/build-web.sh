@@ -11,7 +11,8 @@ cd "$(dirname "$0")/.."
 root=$PWD
 deps=$root/build-web/deps
 build=$root/build-web
-cmake_options=(-DCMAKE_BUILD_TYPE=MinSizeRel)
+# The page's tests are the browsers' (tools/test-web.sh): no GoogleTest programs in this build.
+cmake_options=(-DCMAKE_BUILD_TYPE=MinSizeRel -DWG_BUILD_TESTS=OFF)
 deps_only=0
 for option in "$@"; do
   case $option in

@@ -185,8 +185,9 @@ TEST(GreetingText, FileNamesAreNamedInMessagesOnlyAsPrintableText) {
   std::string problem;
   const std::string escaping = testing::TempDir() + "\x1b]0;owned\x07\xE2\x80\xAE" "txt.exe\xFF";
   EXPECT_EQ(ReadGreetingFile(escaping, &greeting, &problem), 0);
-  EXPECT_EQ(problem, testing::TempDir() + "<U+001B>]0;owned<U+0007><U+202E>txt.exe<0xFF>: cannot read the file: No "
-                     "such file or directory");
+  // The reason is the system's own (no such file here; on Windows such a name is not even valid).
+  const std::string shown = testing::TempDir() + "<U+001B>]0;owned<U+0007><U+202E>txt.exe<0xFF>";
+  EXPECT_EQ(problem.rfind(shown + ": cannot read the file: ", 0), 0u) << problem;
   EXPECT_EQ(ReadGreetingText("Hi!", "\xC2\x9B" "31m\xE2\x80\x8E.txt", &greeting, &problem), 0);
   EXPECT_EQ(problem.rfind("<U+009B>31m<U+200E>.txt: line 1, column 3: ", 0), 0u) << problem;
   // What is only unusual passes as it is.
