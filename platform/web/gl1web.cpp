@@ -289,6 +289,66 @@ void Gl1ShadeModel(GLenum mode) {
   if (mode != GL_SMOOTH) glShadeModel(mode);
 }
 
+namespace {
+
+// The client arrays a draw reads: float positions and texture coordinates only, which is all the scene hands over.
+struct ClientArray {
+  bool enabled;
+  GLint size;
+  GLsizei stride;  // in bytes; 0 when tightly packed
+  const GLfloat* pointer;
+};
+ClientArray vertexArray{};
+ClientArray textureCoordArray{};
+
+ClientArray* ClientArrayOf(GLenum array) {
+  if (array == GL_VERTEX_ARRAY) return &vertexArray;
+  if (array == GL_TEXTURE_COORD_ARRAY) return &textureCoordArray;
+  return nullptr;
+}
+
+const GLfloat* ElementOf(const ClientArray& array, GLint index) {
+  const GLsizei stride = array.stride != 0 ? array.stride : GLsizei(array.size * sizeof(GLfloat));
+  return reinterpret_cast<const GLfloat*>(reinterpret_cast<const char*>(array.pointer) + size_t(index) * stride);
+}
+
+}  // namespace
+
+void Gl1EnableClientState(GLenum array) {
+  if (ClientArray* client = ClientArrayOf(array)) client->enabled = true;
+}
+
+void Gl1DisableClientState(GLenum array) {
+  if (ClientArray* client = ClientArrayOf(array)) client->enabled = false;
+}
+
+void Gl1VertexPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer) {
+  if (type == GL_FLOAT) vertexArray = {vertexArray.enabled, size, stride, static_cast<const GLfloat*>(pointer)};
+}
+
+void Gl1TexCoordPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer) {
+  if (type == GL_FLOAT)
+    textureCoordArray = {textureCoordArray.enabled, size, stride, static_cast<const GLfloat*>(pointer)};
+}
+
+// The emulation's own draws from client arrays drew nothing of the scene's quads (separate position and texture
+// coordinate arrays, one quad a draw): the vertices are handed to its immediate mode instead, which draws the
+// same quads as glBegin and glVertex do everywhere else in the scene.
+void Gl1DrawArrays(GLenum mode, GLint first, GLsizei count) {
+  if (!vertexArray.enabled || vertexArray.pointer == nullptr) return;
+  Gl1Begin(mode);
+  for (GLint index = first; index < first + count; ++index) {
+    if (textureCoordArray.enabled && textureCoordArray.pointer != nullptr) {
+      const GLfloat* st = ElementOf(textureCoordArray, index);
+      Gl1TexCoord2f(st[0], textureCoordArray.size > 1 ? st[1] : 0.0f);
+    }
+    const GLfloat* v = ElementOf(vertexArray, index);
+    const GLint size = vertexArray.size;
+    glVertex4f(v[0], v[1], size > 2 ? v[2] : 0.0f, size > 3 ? v[3] : 1.0f);
+  }
+  Gl1End();
+}
+
 GLint Gl1Build2DMipmaps(GLenum target, GLint components, GLint width, GLint height, GLenum format, GLenum type,
                         const void* data) {
   if (target != GL_TEXTURE_2D || type != GL_UNSIGNED_BYTE || width <= 0 || height <= 0 || data == nullptr ||

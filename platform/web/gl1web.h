@@ -1,6 +1,7 @@
 // The GL 1.x layer of the web edition, over Emscripten's fixed-function emulation on WebGL: what the emulation lacks
 // (display lists, bitmaps at a raster position, the attribute stack for the list base, double-precision matrix
-// reads, mipmaps built from BGR pictures) and what it gets wrong (a 1D texture enabled with no image, the hints).
+// reads, mipmaps built from BGR pictures, draws from client arrays) and what it gets wrong (a 1D texture enabled with
+// no image, the hints).
 // platform/gl.h routes these names here on the web; everything else goes to the emulation unchanged.
 #pragma once
 #include <GL/gl.h>
@@ -32,6 +33,11 @@ void Gl1Enable(GLenum capability);
 void Gl1Disable(GLenum capability);
 void Gl1Hint(GLenum target, GLenum mode);
 void Gl1ShadeModel(GLenum mode);
+void Gl1EnableClientState(GLenum array);
+void Gl1DisableClientState(GLenum array);
+void Gl1VertexPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer);
+void Gl1TexCoordPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer);
+void Gl1DrawArrays(GLenum mode, GLint first, GLsizei count);
 GLint Gl1Build2DMipmaps(GLenum target, GLint components, GLint width, GLint height, GLenum format, GLenum type,
                         const void* data);
 // Forgets the lists and the state kept for a context that is going.
@@ -64,5 +70,10 @@ void ReleaseGLLayer();
 #define glDisable Gl1Disable
 #define glHint Gl1Hint
 #define glShadeModel Gl1ShadeModel
+#define glEnableClientState Gl1EnableClientState
+#define glDisableClientState Gl1DisableClientState
+#define glVertexPointer Gl1VertexPointer
+#define glTexCoordPointer Gl1TexCoordPointer
+#define glDrawArrays Gl1DrawArrays
 #define gluBuild2DMipmaps Gl1Build2DMipmaps
 #endif
