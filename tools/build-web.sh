@@ -55,31 +55,10 @@ install_missing() {
     -o DPkg::Lock::Timeout=600 "${missing[@]}"
 }
 
-# A Debian source package through a list file and state folders of our own, as tools/build-windows.sh does: the
-# system's apt configuration stays untouched, and apt and dpkg-source check every file against the signed index.
+# A Debian source package, checked against the archive's signatures (tools/fetch-debian-source.sh).
 fetch_source() {
-  local package=$1 version=$2 apt_dir=$deps/apt codename
-  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$deps/src"
-  cat > "$apt_dir/sources.list.d/debian-source.sources" <<EOF
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $codename $codename-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: $codename-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-  local apt_private=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt_dir/sources.list.d"
-                     -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache")
-  [[ $(id -u) -ne 0 ]] || apt_private+=(-o APT::Sandbox::User=root)
-  step "fetching $package ${version:-(newest)} source"
-  [[ -n $(ls -A "$apt_dir/lists" 2>/dev/null | grep -v partial) ]] || apt-get "${apt_private[@]}" update -qq
-  (cd "$deps/src" && apt-get "${apt_private[@]}" source -qq "$package${version:+=$version}" > /dev/null)
+  step "fetching $1 ${2:-(newest)} source"
+  "$root/tools/fetch-debian-source.sh" "$deps" "$1" "$2"
 }
 
 # emcc is a Python program, and its start-up at each file compiled took most of the libraries' build time on a busy

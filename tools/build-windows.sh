@@ -51,33 +51,11 @@ install_missing() {
   fi
 }
 
-# Debian's libxmp source, the same version as the Linux build links when that is installed, fetched through a
-# list file and state folders of our own: the system's apt configuration and lists stay untouched. apt checks
-# every file against the signed archive index, and dpkg-source checks them again against the .dsc.
+# Debian's libxmp source, the same version as the Linux build links when that is installed, checked against the
+# archive's signatures (tools/fetch-debian-source.sh).
 fetch_libxmp_source() {
-  local version=$1 apt_dir=$deps/apt codename
-  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$deps/src"
-  cat > "$apt_dir/sources.list.d/debian-source.sources" <<EOF
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $codename $codename-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: $codename-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-  local apt_private=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt_dir/sources.list.d"
-                     -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache")
-  # The private folders belong to the user running the build, which apt's download sandbox user cannot write.
-  [[ $(id -u) -ne 0 ]] || apt_private+=(-o APT::Sandbox::User=root)
-  step "fetching libxmp ${version:-(newest)} source"
-  apt-get "${apt_private[@]}" update -qq
-  (cd "$deps/src" && apt-get "${apt_private[@]}" source -qq "libxmp${version:+=$version}")
+  step "fetching libxmp ${1:-(newest)} source"
+  "$root/tools/fetch-debian-source.sh" "$deps" libxmp "$1"
 }
 
 build_libxmp() {
