@@ -2,11 +2,14 @@
 // no matrix change between them.
 #include "scene/quad_batch.h"
 
+#include <cmath>
+
 #include "platform/gl.h"
 
 namespace {
 
 constexpr float cornerSigns[4][2] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
+constexpr float planeSides[2] = {1.0f, -1.0f};
 constexpr float cornerTexture[4][2] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
 
 // The vertex stage multiplies the position by the matrix column by column, each product rounded and summed in
@@ -50,6 +53,26 @@ Matrix4 MultiplyMatrices(const Matrix4& left, const Matrix4& right) {
       product.m[column * 4 + row] = a[row] * bc[0] + a[4 + row] * bc[1] + a[8 + row] * bc[2] + a[12 + row] * bc[3];
   }
   return product;
+}
+
+int SquareOutsideView(const Matrix4& modelViewProjection, float halfSize) {
+  // A square turned about its centre stays inside the unturned square of half-size halfSize * sqrt(2).
+  const float reach = halfSize * 1.41422f;
+  float corners[4][4];
+  for (int corner = 0; corner < 4; ++corner)
+    CarryToClip(modelViewProjection, cornerSigns[corner][0] * reach, cornerSigns[corner][1] * reach, corners[corner]);
+  // The volume is -w <= x, y, z <= w; all corners beyond one of its six planes put the whole square beyond it.
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const float side : planeSides) {
+      int beyond = 0;
+      for (const float* clip : corners) {
+        const float overshoot = side * clip[axis] - clip[3];
+        beyond += overshoot > 1e-3f * (std::fabs(clip[axis]) + std::fabs(clip[3]));
+      }
+      if (beyond == 4) return 1;
+    }
+  }
+  return 0;
 }
 
 void ClearQuadBatch(QuadBatch* batch) { batch->count = 0; }

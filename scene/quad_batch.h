@@ -14,6 +14,11 @@ Matrix4 ReadMatrixInForce(unsigned which);
 void TranslateMatrix(Matrix4* matrix, float x, float y, float z);
 Matrix4 MultiplyMatrices(const Matrix4& left, const Matrix4& right);
 
+// 1 when the square of half-size `halfSize` around the origin of the frame that `modelViewProjection` carries to
+// clip space lies wholly beyond one plane of the view volume, with room to spare for rounding: the renderer would
+// clip it away whole, so leaving it out changes no pixel. The square may be turned any way about its centre.
+int SquareOutsideView(const Matrix4& modelViewProjection, float halfSize);
+
 inline constexpr int maxBatchedQuads = 400;
 
 // Square quads in the plane z = 0 of their own frames, corners in the order (-h,-h), (h,-h), (h,h), (-h,h) with

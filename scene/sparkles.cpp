@@ -2,6 +2,7 @@
 #include "scene/sparkles.h"
 
 #include "platform/gl.h"
+#include "scene/quad_batch.h"
 #include "scene/random_range.h"
 #include "scene/scene_textures.h"
 #include "scene/turning_angle.h"
@@ -72,7 +73,14 @@ void DrawSparkleFountain(float x, float y, float z) {
   glDisable(GL_LIGHTING);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_COLOR, GL_ONE);  // each sparkle adds its colour, weighted by itself
+  // Most of the stream lies outside the view for much of the crossing, and the whole fountain while the billboard
+  // waits off to the side: those sparkles are not handed to the renderer.
+  const Matrix4 projection = ReadMatrixInForce(GL_PROJECTION_MATRIX);
+  const Matrix4 fountain = ReadMatrixInForce(GL_MODELVIEW_MATRIX);
   for (const Sparkle& sparkle : Sparkles) {
+    Matrix4 centre = fountain;
+    TranslateMatrix(&centre, sparkle.x, sparkle.y, sparkle.z);
+    if (SquareOutsideView(MultiplyMatrices(projection, centre), sparkleHalfSize)) continue;
     glPushMatrix();
     float colour[3];
     FadeSparkleColour(sparkle, colour);

@@ -181,6 +181,49 @@ TEST_F(SparkleFountain, DrawsAroundTheAnchorAddingItsColourWeightedByItself) {
   if (HasFailure()) SaveFrame(frame, "fountain.ppm");
 }
 
+// Sparkles wholly outside the view are left out of the drawing; one that reaches into the view by a few pixels past
+// any of its four edges still shows them, and one just out of reach shows nothing.
+TEST_F(SparkleFountain, ASparkleReachingIntoTheViewShowsAtItsEdge) {
+  // The anchor at depth 10 and the sparkle 5 fountain units (1.5 eye units) behind it: the view there reaches
+  // halfWidth and halfHeight eye units from its centre, and the sparkle 0.33 (plus a little for its turn).
+  const double depth = 11.5, halfHeight = depth * std::tan(22.5 * std::numbers::pi / 180.0);
+  const double halfWidth = halfHeight * 4.0 / 3.0;
+  const struct {
+    const char* name;
+    double x, y;  // eye units from the middle of the view
+    bool shows;
+  } cases[] = {
+      {"past the left edge", -halfWidth - 0.25, 0.0, true},
+      {"past the right edge", halfWidth + 0.25, 0.0, true},
+      {"past the top edge", 0.0, halfHeight + 0.25, true},
+      {"past the bottom edge", 0.0, -halfHeight - 0.25, true},
+      {"out of reach right", halfWidth + 0.6, 0.0, false},
+      {"out of reach below", 0.0, -halfHeight - 0.6, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (Sparkle& sparkle : Sparkles) sparkle = Sparkle{0, 0, 0, 0.9f, 0.5f, -5.0f, 0.9f, 0.9f, 0.9f};
+    Sparkles[0] = Sparkle{float(c.x / 0.3), float(c.y / 0.3), 0, 0.6f, 0.5f, -5.0f, 1.4f, 1.4f, 1.4f};
+    glViewport(0, 0, 800, 600);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glLoadIdentity();
+    DrawSparkleFountain(0.0f, 0.0f, -10.0f);
+    const Frame frame = ReadBackBuffer();
+    int lit = 0;
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x) lit += IsLit(frame.At(x, y));
+    if (!c.shows) {
+      EXPECT_EQ(lit, 0);
+      continue;
+    }
+    const PixelBox box = FindBox(frame, 0, 599, IsLit);
+    EXPECT_GT(lit, 20);
+    const int lowRow = std::min(box.top, box.bottom), highRow = std::max(box.top, box.bottom);
+    EXPECT_TRUE(box.left == 0 || box.right == 799 || lowRow == 0 || highRow == 599)
+        << "columns " << box.left << " to " << box.right << ", rows " << lowRow << " to " << highRow;
+  }
+}
+
 TEST_F(SparkleFountain, LeavesTheStateTheNextLayerStartsFrom) {
   glDisable(GL_TEXTURE_2D);
   glEnable(GL_DEPTH_TEST);
