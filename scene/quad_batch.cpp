@@ -1,5 +1,5 @@
-// Small textured quads carried to clip space on the CPU exactly as the renderer would carry them, then drawn with
-// no matrix change between them.
+// Small textured squares carried to clip space on the CPU exactly as the renderer would carry them, then drawn with
+// as few calls as leave every pixel where drawing each square on its own with glBegin would put it.
 #include "scene/quad_batch.h"
 
 #include <cmath>
@@ -9,8 +9,9 @@
 namespace {
 
 constexpr float cornerSigns[4][2] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
-constexpr float planeSides[2] = {1.0f, -1.0f};
 constexpr float cornerTexture[4][2] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+// A square drawn on its own is cut by the renderer into the triangles (0,1,2) and (0,2,3) of its corners.
+constexpr int triangleCorners[6] = {0, 1, 2, 0, 2, 3};
 
 // The vertex stage multiplies the position by the matrix column by column, each product rounded and summed in
 // turn (no fused multiply-add); with z = 0 and w = 1 the third column adds nothing and the fourth adds itself.
@@ -18,6 +19,35 @@ void CarryToClip(const Matrix4& mvp, float x, float y, float clip[4]) {
   const float* m = mvp.m;
   for (int row = 0; row < 4; ++row) clip[row] = m[row] * x + m[4 + row] * y + m[12 + row];
 }
+
+enum class Placing { Outside, Inside, AcrossAnEdge };
+
+// Where four corners lie against the view volume, -w <= x, y, z <= w, with room to spare for rounding. Wholly beyond
+// one of its planes (every corner beyond it): the square gives no pixel. Every corner well inside: the renderer
+// passes it on uncut.
+Placing PlaceCorners(const float (*corners)[4]) {
+  bool inside = true;
+  for (int axis = 0; axis < 3; ++axis) {
+    int beyondHigh = 0, beyondLow = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+      const float* clip = corners[corner];
+      const float room = 1e-3f * (std::fabs(clip[axis]) + std::fabs(clip[3]));
+      beyondHigh += clip[axis] - clip[3] > room;
+      beyondLow += -clip[axis] - clip[3] > room;
+      inside = inside && std::fabs(clip[axis]) < clip[3] - room;
+    }
+    if (beyondHigh == 4 || beyondLow == 4) return Placing::Outside;
+  }
+  return inside ? Placing::Inside : Placing::AcrossAnEdge;
+}
+
+// The squares well inside the view, as triangles: corners, one colour per corner and texture coordinates.
+struct TriangleArrays {
+  float corners[maxBatchedQuads * 6][4];
+  float colours[maxBatchedQuads * 6][3];
+  float st[maxBatchedQuads * 6][2];
+  int count;
+};
 
 struct CornerTextureCoordinates {
   float st[maxBatchedQuads * 4][2];
@@ -38,9 +68,29 @@ Matrix4 ReadMatrixInForce(unsigned which) {
   return matrix;
 }
 
+Matrix4 ReadRotationAboutZ(float degrees) {
+  glPushMatrix();
+  glLoadIdentity();
+  glRotatef(degrees, 0.0f, 0.0f, 1.0f);
+  const Matrix4 rotation = ReadMatrixInForce(GL_MODELVIEW_MATRIX);
+  glPopMatrix();
+  return rotation;
+}
+
 void TranslateMatrix(Matrix4* matrix, float x, float y, float z) {
   float* m = matrix->m;
   for (int row = 0; row < 4; ++row) m[12 + row] = m[row] * x + m[4 + row] * y + m[8 + row] * z + m[12 + row];
+}
+
+// A turn about z only mixes the first two columns; the renderer leaves out the products with its zeros.
+void TurnMatrix(Matrix4* matrix, const Matrix4& rotationAboutZ) {
+  const float* r = rotationAboutZ.m;
+  float* m = matrix->m;
+  for (int row = 0; row < 4; ++row) {
+    const float x = m[row], y = m[4 + row];
+    m[row] = x * r[0] + y * r[1];
+    m[4 + row] = x * r[4] + y * r[5];
+  }
 }
 
 Matrix4 MultiplyMatrices(const Matrix4& left, const Matrix4& right) {
@@ -55,39 +105,45 @@ Matrix4 MultiplyMatrices(const Matrix4& left, const Matrix4& right) {
   return product;
 }
 
-int SquareOutsideView(const Matrix4& modelViewProjection, float halfSize) {
-  // A square turned about its centre stays inside the unturned square of half-size halfSize * sqrt(2).
-  const float reach = halfSize * 1.41422f;
-  float corners[4][4];
-  for (int corner = 0; corner < 4; ++corner)
-    CarryToClip(modelViewProjection, cornerSigns[corner][0] * reach, cornerSigns[corner][1] * reach, corners[corner]);
-  // The volume is -w <= x, y, z <= w; all corners beyond one of its six planes put the whole square beyond it.
-  for (int axis = 0; axis < 3; ++axis) {
-    for (const float side : planeSides) {
-      int beyond = 0;
-      for (const float* clip : corners) {
-        const float overshoot = side * clip[axis] - clip[3];
-        beyond += overshoot > 1e-3f * (std::fabs(clip[axis]) + std::fabs(clip[3]));
-      }
-      if (beyond == 4) return 1;
-    }
-  }
-  return 0;
-}
-
 void ClearQuadBatch(QuadBatch* batch) { batch->count = 0; }
 
-void AddQuad(QuadBatch* batch, const Matrix4& modelViewProjection, float halfSize) {
+void AddQuad(QuadBatch* batch, const Matrix4& modelViewProjection, float halfSize, const float colour[3]) {
   if (batch->count == maxBatchedQuads) return;
-  for (int corner = 0; corner < 4; ++corner) {
+  float(*corners)[4] = batch->corners + batch->count * 4;
+  for (int corner = 0; corner < 4; ++corner)
     CarryToClip(modelViewProjection, cornerSigns[corner][0] * halfSize, cornerSigns[corner][1] * halfSize,
-                batch->corners[batch->count * 4 + corner]);
-  }
+                corners[corner]);
+  if (PlaceCorners(corners) == Placing::Outside) return;
+  for (int channel = 0; channel < 3; ++channel) batch->colours[batch->count][channel] = colour[channel];
   ++batch->count;
 }
 
+// The squares well inside the view go to the renderer in one draw, as the two triangles it would cut each into,
+// flat-shaded with the square's colour at every corner: the colour reaches each pixel exactly as given, as the
+// current colour of a square drawn alone does (smooth shading would interpolate it, a last bit off here and there).
+// A square across an edge is drawn alone with its colour current, as before: the renderer cuts each draw that has
+// a corner outside the view in a way of its own, which only a draw of that one square reproduces.
 void DrawQuadBatch(const QuadBatch& batch) {
   if (batch.count == 0) return;
+  static TriangleArrays triangles;
+  triangles.count = 0;
+  int acrossAnEdge[maxBatchedQuads];
+  int edgeCount = 0;
+  for (int quad = 0; quad < batch.count; ++quad) {
+    const float(*corners)[4] = batch.corners + quad * 4;
+    if (PlaceCorners(corners) != Placing::Inside) {
+      acrossAnEdge[edgeCount++] = quad;
+      continue;
+    }
+    for (const int corner : triangleCorners) {
+      const int vertex = triangles.count++;
+      for (int i = 0; i < 4; ++i) triangles.corners[vertex][i] = corners[corner][i];
+      for (int i = 0; i < 3; ++i) triangles.colours[vertex][i] = batch.colours[quad][i];
+      triangles.st[vertex][0] = cornerTexture[corner][0];
+      triangles.st[vertex][1] = cornerTexture[corner][1];
+    }
+  }
+
   // The corners are clip coordinates already: both matrices are the identity for the draws.
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
@@ -96,12 +152,23 @@ void DrawQuadBatch(const QuadBatch& batch) {
   glPushMatrix();
   glLoadIdentity();
   glEnableClientState(GL_VERTEX_ARRAY);
-  glVertexPointer(4, GL_FLOAT, 0, batch.corners);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  if (triangles.count > 0) {
+    glShadeModel(GL_FLAT);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(4, GL_FLOAT, 0, triangles.corners);
+    glColorPointer(3, GL_FLOAT, 0, triangles.colours);
+    glTexCoordPointer(2, GL_FLOAT, 0, triangles.st);
+    glDrawArrays(GL_TRIANGLES, 0, triangles.count);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glShadeModel(GL_SMOOTH);
+  }
+  glVertexPointer(4, GL_FLOAT, 0, batch.corners);
   glTexCoordPointer(2, GL_FLOAT, 0, cornerTextureCoordinates.st);
-  // Still one draw per quad: llvmpipe rasterises a draw of one screen-aligned quad a least significant bit away,
-  // here and there, from a quad among many. What goes is the matrix change and the immediate mode of every quad.
-  for (int quad = 0; quad < batch.count; ++quad) glDrawArrays(GL_QUADS, quad * 4, 4);
+  for (int i = 0; i < edgeCount; ++i) {
+    glColor3fv(batch.colours[acrossAnEdge[i]]);
+    glDrawArrays(GL_QUADS, acrossAnEdge[i] * 4, 4);
+  }
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);
   glDisableClientState(GL_VERTEX_ARRAY);
   glPopMatrix();

@@ -115,14 +115,12 @@ void MoveSnowflakes() {
 }
 
 void DrawSnowflakes() {
-  // Each flake adds its own colour, weighted by itself.
+  // Each flake adds its own colour, weighted by itself: the order of the flakes cannot show.
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_COLOR, GL_ONE);
-  // Every flake has the same picture and tint: bound and set once for the pass, not once per flake. Each flake's
-  // own matrix (the pass's frame moved to the flake) is formed here as glTranslatef forms it, so the renderer sees
-  // no matrix change between the flakes.
+  // Every flake has the same picture and tint. Each flake's own matrix (the pass's frame moved to the flake) is
+  // formed here as glTranslatef forms it, and the 400 go to the renderer as one batch.
   glBindTexture(GL_TEXTURE_2D, SceneTextures[glowSlot]);
-  glColor3f(flakeTint[0], flakeTint[1], flakeTint[2]);
   static QuadBatch flakes;
   ClearQuadBatch(&flakes);
   const Matrix4 projection = ReadMatrixInForce(GL_PROJECTION_MATRIX);
@@ -132,7 +130,7 @@ void DrawSnowflakes() {
       const Snowflake& flake = Snowflakes[(layer - 1) * flakesPerLayer + i];
       Matrix4 modelview = pass;
       TranslateMatrix(&modelview, flake.x, flake.y, LayerDepth(layer));
-      AddQuad(&flakes, MultiplyMatrices(projection, modelview), flakeHalfSize);
+      AddQuad(&flakes, MultiplyMatrices(projection, modelview), flakeHalfSize, flakeTint);
     }
   }
   DrawQuadBatch(flakes);

@@ -72,34 +72,27 @@ void DrawSparkleFountain(float x, float y, float z) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_LIGHTING);
   glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_COLOR, GL_ONE);  // each sparkle adds its colour, weighted by itself
-  // Most of the stream lies outside the view for much of the crossing, and the whole fountain while the billboard
-  // waits off to the side: those sparkles are not handed to the renderer.
+  glBlendFunc(GL_SRC_COLOR, GL_ONE);  // each sparkle adds its colour, weighted by itself: the order cannot show
+  // Each sparkle's matrix (the fountain's frame, moved to the sparkle and turned by the spin) is formed here as
+  // glTranslatef and glRotatef would form it, and the whole cloud goes to the renderer as one batch per picture.
   const Matrix4 projection = ReadMatrixInForce(GL_PROJECTION_MATRIX);
   const Matrix4 fountain = ReadMatrixInForce(GL_MODELVIEW_MATRIX);
-  for (const Sparkle& sparkle : Sparkles) {
-    Matrix4 centre = fountain;
-    TranslateMatrix(&centre, sparkle.x, sparkle.y, sparkle.z);
-    if (SquareOutsideView(MultiplyMatrices(projection, centre), sparkleHalfSize)) continue;
-    glPushMatrix();
-    float colour[3];
-    FadeSparkleColour(sparkle, colour);
-    glColor3f(colour[0], colour[1], colour[2]);
-    glTranslatef(sparkle.x, sparkle.y, sparkle.z);
-    glBindTexture(GL_TEXTURE_2D, SceneTextures[sparkle.shapeChoice <= starUpTo ? starSlot : glowSlot]);
-    glEnable(GL_TEXTURE_2D);
-    glRotatef(sparkleSpin, 0.0f, 0.0f, 1.0f);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex3f(-sparkleHalfSize, -sparkleHalfSize, 0.0f);
-    glTexCoord2f(1.0f, 0.0f);
-    glVertex3f(sparkleHalfSize, -sparkleHalfSize, 0.0f);
-    glTexCoord2f(1.0f, 1.0f);
-    glVertex3f(sparkleHalfSize, sparkleHalfSize, 0.0f);
-    glTexCoord2f(0.0f, 1.0f);
-    glVertex3f(-sparkleHalfSize, sparkleHalfSize, 0.0f);
-    glEnd();
-    glPopMatrix();
+  const Matrix4 spin = ReadRotationAboutZ(sparkleSpin);
+  for (int picture = 0; picture < 2; ++picture) {
+    const bool stars = picture == 0;
+    static QuadBatch cloud;
+    ClearQuadBatch(&cloud);
+    for (const Sparkle& sparkle : Sparkles) {
+      if ((sparkle.shapeChoice <= starUpTo) != stars) continue;
+      Matrix4 modelview = fountain;
+      TranslateMatrix(&modelview, sparkle.x, sparkle.y, sparkle.z);
+      TurnMatrix(&modelview, spin);
+      float colour[3];
+      FadeSparkleColour(sparkle, colour);
+      AddQuad(&cloud, MultiplyMatrices(projection, modelview), sparkleHalfSize, colour);
+    }
+    glBindTexture(GL_TEXTURE_2D, SceneTextures[stars ? starSlot : glowSlot]);
+    DrawQuadBatch(cloud);
   }
   glPopMatrix();
   glDisable(GL_BLEND);

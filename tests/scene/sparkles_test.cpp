@@ -242,13 +242,18 @@ TEST_F(SparkleFountain, LeavesTheStateTheNextLayerStartsFrom) {
   EXPECT_EQ(glIsEnabled(GL_TEXTURE_2D), GL_TRUE);
   EXPECT_EQ(glIsEnabled(GL_DEPTH_TEST), GL_FALSE);
   EXPECT_EQ(glIsEnabled(GL_LIGHTING), GL_FALSE);
-  GLint source = 0, destination = 0, bound = 0;
+  GLint source = 0, destination = 0, bound = 0, shading = 0, arrays[3] = {};
   glGetIntegerv(GL_BLEND_SRC, &source);
   glGetIntegerv(GL_BLEND_DST, &destination);
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  glGetIntegerv(GL_SHADE_MODEL, &shading);
+  glGetIntegerv(GL_VERTEX_ARRAY, &arrays[0]);
+  glGetIntegerv(GL_COLOR_ARRAY, &arrays[1]);
+  glGetIntegerv(GL_TEXTURE_COORD_ARRAY, &arrays[2]);
   EXPECT_EQ(source, GL_SRC_COLOR);
   EXPECT_EQ(destination, GL_ONE);
-  const Sparkle& last = Sparkles[sparkleCount - 1];
-  EXPECT_EQ(GLuint(bound), SceneTextures[last.shapeChoice <= 1.0f ? starSlot : glowSlot]);
+  EXPECT_EQ(GLuint(bound), SceneTextures[glowSlot]);  // the glows are drawn after the stars
+  EXPECT_EQ(shading, GL_SMOOTH);
+  for (const GLint enabled : arrays) EXPECT_EQ(enabled, GL_FALSE);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
