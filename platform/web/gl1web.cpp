@@ -285,13 +285,14 @@ void Gl1Disable(GLenum capability) {
 void Gl1Hint(GLenum target, GLenum mode) {
   if (target != GL_PERSPECTIVE_CORRECTION_HINT) glHint(target, mode);
 }
-void Gl1ShadeModel(GLenum mode) {
-  if (mode != GL_SMOOTH) glShadeModel(mode);
-}
+// Nothing is passed on: the emulation has no flat shading either, and the scene shades flat only primitives whose
+// corners all carry one colour, which smooth shading draws alike.
+void Gl1ShadeModel(GLenum) {}
 
 namespace {
 
-// The client arrays a draw reads: float positions and texture coordinates only, which is all the scene hands over.
+// The client arrays a draw reads: float positions, colours and texture coordinates, which is all the scene hands
+// over.
 struct ClientArray {
   bool enabled;
   GLint size;
@@ -299,10 +300,12 @@ struct ClientArray {
   const GLfloat* pointer;
 };
 ClientArray vertexArray{};
+ClientArray colorArray{};
 ClientArray textureCoordArray{};
 
 ClientArray* ClientArrayOf(GLenum array) {
   if (array == GL_VERTEX_ARRAY) return &vertexArray;
+  if (array == GL_COLOR_ARRAY) return &colorArray;
   if (array == GL_TEXTURE_COORD_ARRAY) return &textureCoordArray;
   return nullptr;
 }
@@ -326,18 +329,26 @@ void Gl1VertexPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* poi
   if (type == GL_FLOAT) vertexArray = {vertexArray.enabled, size, stride, static_cast<const GLfloat*>(pointer)};
 }
 
+void Gl1ColorPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer) {
+  if (type == GL_FLOAT) colorArray = {colorArray.enabled, size, stride, static_cast<const GLfloat*>(pointer)};
+}
+
 void Gl1TexCoordPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer) {
   if (type == GL_FLOAT)
     textureCoordArray = {textureCoordArray.enabled, size, stride, static_cast<const GLfloat*>(pointer)};
 }
 
 // The emulation's own draws from client arrays drew nothing of the scene's quads (separate position and texture
-// coordinate arrays, one quad a draw): the vertices are handed to its immediate mode instead, which draws the
+// coordinate arrays): the vertices are handed to its immediate mode instead, which draws the
 // same quads as glBegin and glVertex do everywhere else in the scene.
 void Gl1DrawArrays(GLenum mode, GLint first, GLsizei count) {
   if (!vertexArray.enabled || vertexArray.pointer == nullptr) return;
   Gl1Begin(mode);
   for (GLint index = first; index < first + count; ++index) {
+    if (colorArray.enabled && colorArray.pointer != nullptr) {
+      const GLfloat* rgba = ElementOf(colorArray, index);
+      glColor4f(rgba[0], rgba[1], rgba[2], colorArray.size > 3 ? rgba[3] : 1.0f);
+    }
     if (textureCoordArray.enabled && textureCoordArray.pointer != nullptr) {
       const GLfloat* st = ElementOf(textureCoordArray, index);
       Gl1TexCoord2f(st[0], textureCoordArray.size > 1 ? st[1] : 0.0f);

@@ -36,6 +36,7 @@ void Gl1ShadeModel(GLenum mode);
 void Gl1EnableClientState(GLenum array);
 void Gl1DisableClientState(GLenum array);
 void Gl1VertexPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer);
+void Gl1ColorPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer);
 void Gl1TexCoordPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer);
 void Gl1DrawArrays(GLenum mode, GLint first, GLsizei count);
 GLint Gl1Build2DMipmaps(GLenum target, GLint components, GLint width, GLint height, GLenum format, GLenum type,
@@ -73,6 +74,7 @@ void ReleaseGLLayer();
 #define glEnableClientState Gl1EnableClientState
 #define glDisableClientState Gl1DisableClientState
 #define glVertexPointer Gl1VertexPointer
+#define glColorPointer Gl1ColorPointer
 #define glTexCoordPointer Gl1TexCoordPointer
 #define glDrawArrays Gl1DrawArrays
 #define gluBuild2DMipmaps Gl1Build2DMipmaps
