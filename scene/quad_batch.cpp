@@ -113,8 +113,10 @@ void AddQuad(QuadBatch* batch, const Matrix4& modelViewProjection, float halfSiz
   for (int corner = 0; corner < 4; ++corner)
     CarryToClip(modelViewProjection, cornerSigns[corner][0] * halfSize, cornerSigns[corner][1] * halfSize,
                 corners[corner]);
-  if (PlaceCorners(corners) == Placing::Outside) return;
+  const Placing placing = PlaceCorners(corners);
+  if (placing == Placing::Outside) return;
   for (int channel = 0; channel < 3; ++channel) batch->colours[batch->count][channel] = colour[channel];
+  batch->wellInside[batch->count] = placing == Placing::Inside;
   ++batch->count;
 }
 
@@ -131,7 +133,7 @@ void DrawQuadBatch(const QuadBatch& batch) {
   int edgeCount = 0;
   for (int quad = 0; quad < batch.count; ++quad) {
     const float(*corners)[4] = batch.corners + quad * 4;
-    if (PlaceCorners(corners) != Placing::Inside) {
+    if (!batch.wellInside[quad]) {
       acrossAnEdge[edgeCount++] = quad;
       continue;
     }

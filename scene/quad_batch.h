@@ -25,6 +25,7 @@ inline constexpr int maxBatchedQuads = 400;
 struct QuadBatch {
   float corners[maxBatchedQuads * 4][4];  // clip coordinates
   float colours[maxBatchedQuads][3];
+  bool wellInside[maxBatchedQuads];  // every corner inside the view with room to spare: the renderer cuts nothing
   int count;
 };
 
