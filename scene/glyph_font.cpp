@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/gl.h"
+#include "scene/quad_batch.h"
 #include "scene/greeting.h"
 #include "scene/scene_textures.h"
 
@@ -19,23 +20,43 @@ constexpr float glyphTop = 0.89f;
 constexpr int glyphSide = 32;
 constexpr double glyphAdvance = 35.0;  // 3 units of space between glyph squares
 
+// The part of the strip that glyph cell `cell` shows.
+Rectangle GlyphCell(int cell) {
+  const float u = float(cell) / 64.0f;
+  return Rectangle{u + cellInset, glyphBottom, u + cellWidth - cellInset, glyphTop};
+}
+
+// What glCallLists would draw for `text`: a quad per character that has a cell, each one advance to the right of
+// the one before, the advance formed as the list's glTranslated forms it. A character without a cell names no list:
+// it draws nothing and does not advance.
+void AddGlyphQuads(QuadBatch* glyphs, const char* text, float intensity) {
+  const Matrix4 projection = ReadMatrixInForce(GL_PROJECTION_MATRIX);
+  Matrix4 modelview = ReadMatrixInForce(GL_MODELVIEW_MATRIX);
+  const float colour[3] = {intensity, intensity, intensity};
+  const Rectangle square{0.0f, 0.0f, float(glyphSide), float(glyphSide)};
+  for (const char* character = text; *character != '\0'; ++character) {
+    const int cell = int(static_cast<signed char>(*character)) - firstGlyphCode;  // GL_BYTE names are signed
+    if (cell < 0 || cell >= glyphCount) continue;
+    AddQuad(glyphs, MultiplyMatrices(projection, modelview), square, GlyphCell(cell), colour);
+    TranslateMatrix(&modelview, float(glyphAdvance), 0.0f, 0.0f);
+  }
+}
+
 }  // namespace
 
 void BuildGlyphFont() {
   glyphFontBase = glGenLists(glyphCount);
   for (int i = 0; i < glyphCount; ++i) {
-    const float u = float(i) / 64.0f;
-    const float left = u + cellInset;
-    const float right = u + cellWidth - cellInset;
+    const Rectangle cell = GlyphCell(i);
     glNewList(glyphFontBase + GLuint(i), GL_COMPILE);
     glBegin(GL_QUADS);
-    glTexCoord2f(left, glyphBottom);
+    glTexCoord2f(cell.left, cell.bottom);
     glVertex2i(0, 0);
-    glTexCoord2f(right, glyphBottom);
+    glTexCoord2f(cell.right, cell.bottom);
     glVertex2i(glyphSide, 0);
-    glTexCoord2f(right, glyphTop);
+    glTexCoord2f(cell.right, cell.top);
     glVertex2i(glyphSide, glyphSide);
-    glTexCoord2f(left, glyphTop);
+    glTexCoord2f(cell.left, cell.top);
     glVertex2i(0, glyphSide);
     glEnd();
     glTranslated(glyphAdvance, 0.0, 0.0);
@@ -58,7 +79,16 @@ void DrawGlyphText(float x, float y, float z, float size, float intensity, const
   glBindTexture(GL_TEXTURE_2D, SceneTextures[glyphStripSlot]);
   // Texturing and the depth test are left as the layer before left them; the list base stays set.
   glListBase(glyphFontBase - firstGlyphCode);
-  glCallLists(GLsizei(std::strlen(text)), GL_BYTE, text);
+  // The line in one draw, exactly as its lists would draw it, when every glyph lies well inside the view (it
+  // always does in the scene); otherwise the lists themselves, which the renderer clips glyph by glyph.
+  static QuadBatch glyphs;
+  ClearQuadBatch(&glyphs);
+  const size_t length = std::strlen(text);
+  if (length <= size_t(maxBatchedQuads)) AddGlyphQuads(&glyphs, text, intensity);
+  if (length <= size_t(maxBatchedQuads) && EveryQuadWellInside(glyphs))
+    DrawQuadBatch(glyphs, QuadSplit::DisplayList);
+  else
+    glCallLists(GLsizei(length), GL_BYTE, text);
   glDisable(GL_BLEND);
   glPopMatrix();
   glColor3f(1.0f, 1.0f, 1.0f);

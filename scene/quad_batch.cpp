@@ -1,5 +1,5 @@
-// Small textured squares carried to clip space on the CPU exactly as the renderer would carry them, then drawn with
-// as few calls as leave every pixel where drawing each square on its own with glBegin would put it.
+// Small textured quads carried to clip space on the CPU exactly as the renderer would carry them, then drawn with as
+// few calls as leave every pixel where drawing each quad on its own would put it.
 #include "scene/quad_batch.h"
 
 #include <cmath>
@@ -8,10 +8,16 @@
 
 namespace {
 
-constexpr float cornerSigns[4][2] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
-constexpr float cornerTexture[4][2] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
-// A square drawn on its own is cut by the renderer into the triangles (0,1,2) and (0,2,3) of its corners.
-constexpr int triangleCorners[6] = {0, 1, 2, 0, 2, 3};
+constexpr Rectangle wholePicture{0.0f, 0.0f, 1.0f, 1.0f};
+
+// The corners of the two triangles of a quad, for each way of splitting it.
+constexpr int triangleCorners[2][6] = {{0, 1, 2, 0, 2, 3}, {0, 1, 3, 1, 2, 3}};
+
+// Corner `corner` (0 to 3, counter-clockwise from the lower left) of a rectangle.
+void CornerOf(const Rectangle& rectangle, int corner, float point[2]) {
+  point[0] = corner == 1 || corner == 2 ? rectangle.right : rectangle.left;
+  point[1] = corner >= 2 ? rectangle.top : rectangle.bottom;
+}
 
 // The vertex stage multiplies the position by the matrix column by column, each product rounded and summed in
 // turn (no fused multiply-add); with z = 0 and w = 1 the third column adds nothing and the fourth adds itself.
@@ -41,24 +47,13 @@ Placing PlaceCorners(const float (*corners)[4]) {
   return inside ? Placing::Inside : Placing::AcrossAnEdge;
 }
 
-// The squares well inside the view, as triangles: corners, one colour per corner and texture coordinates.
+// The quads well inside the view, as triangles: corners, one colour per corner and texture coordinates.
 struct TriangleArrays {
   float corners[maxBatchedQuads * 6][4];
   float colours[maxBatchedQuads * 6][3];
   float st[maxBatchedQuads * 6][2];
   int count;
 };
-
-struct CornerTextureCoordinates {
-  float st[maxBatchedQuads * 4][2];
-  CornerTextureCoordinates() {
-    for (int corner = 0; corner < maxBatchedQuads * 4; ++corner) {
-      st[corner][0] = cornerTexture[corner % 4][0];
-      st[corner][1] = cornerTexture[corner % 4][1];
-    }
-  }
-};
-const CornerTextureCoordinates cornerTextureCoordinates;
 
 }  // namespace
 
@@ -107,25 +102,39 @@ Matrix4 MultiplyMatrices(const Matrix4& left, const Matrix4& right) {
 
 void ClearQuadBatch(QuadBatch* batch) { batch->count = 0; }
 
-void AddQuad(QuadBatch* batch, const Matrix4& modelViewProjection, float halfSize, const float colour[3]) {
+void AddQuad(QuadBatch* batch, const Matrix4& modelViewProjection, const Rectangle& shape, const Rectangle& picture,
+             const float colour[3]) {
   if (batch->count == maxBatchedQuads) return;
   float(*corners)[4] = batch->corners + batch->count * 4;
-  for (int corner = 0; corner < 4; ++corner)
-    CarryToClip(modelViewProjection, cornerSigns[corner][0] * halfSize, cornerSigns[corner][1] * halfSize,
-                corners[corner]);
+  for (int corner = 0; corner < 4; ++corner) {
+    float point[2];
+    CornerOf(shape, corner, point);
+    CarryToClip(modelViewProjection, point[0], point[1], corners[corner]);
+  }
   const Placing placing = PlaceCorners(corners);
   if (placing == Placing::Outside) return;
+  for (int corner = 0; corner < 4; ++corner) CornerOf(picture, corner, batch->st[batch->count * 4 + corner]);
   for (int channel = 0; channel < 3; ++channel) batch->colours[batch->count][channel] = colour[channel];
   batch->wellInside[batch->count] = placing == Placing::Inside;
   ++batch->count;
 }
 
-// The squares well inside the view go to the renderer in one draw, as the two triangles it would cut each into,
-// flat-shaded with the square's colour at every corner: the colour reaches each pixel exactly as given, as the
-// current colour of a square drawn alone does (smooth shading would interpolate it, a last bit off here and there).
-// A square across an edge is drawn alone with its colour current, as before: the renderer cuts each draw that has
-// a corner outside the view in a way of its own, which only a draw of that one square reproduces.
-void DrawQuadBatch(const QuadBatch& batch) {
+void AddSquare(QuadBatch* batch, const Matrix4& modelViewProjection, float halfSize, const float colour[3]) {
+  AddQuad(batch, modelViewProjection, Rectangle{-halfSize, -halfSize, halfSize, halfSize}, wholePicture, colour);
+}
+
+bool EveryQuadWellInside(const QuadBatch& batch) {
+  for (int quad = 0; quad < batch.count; ++quad)
+    if (!batch.wellInside[quad]) return false;
+  return true;
+}
+
+// The quads well inside the view go to the renderer in one draw, as the two triangles it would split each into,
+// flat-shaded with the quad's colour at every corner: the colour reaches each pixel exactly as given, as the
+// current colour of a quad drawn alone does (smooth shading would interpolate it, a last bit off here and there).
+// A quad across an edge is drawn alone with its colour current: the renderer clips each draw that has a corner
+// outside the view in a way of its own, which only a draw of that one quad reproduces.
+void DrawQuadBatch(const QuadBatch& batch, QuadSplit split) {
   if (batch.count == 0) return;
   static TriangleArrays triangles;
   triangles.count = 0;
@@ -137,12 +146,11 @@ void DrawQuadBatch(const QuadBatch& batch) {
       acrossAnEdge[edgeCount++] = quad;
       continue;
     }
-    for (const int corner : triangleCorners) {
+    for (const int corner : triangleCorners[split == QuadSplit::Immediate ? 0 : 1]) {
       const int vertex = triangles.count++;
       for (int i = 0; i < 4; ++i) triangles.corners[vertex][i] = corners[corner][i];
       for (int i = 0; i < 3; ++i) triangles.colours[vertex][i] = batch.colours[quad][i];
-      triangles.st[vertex][0] = cornerTexture[corner][0];
-      triangles.st[vertex][1] = cornerTexture[corner][1];
+      for (int i = 0; i < 2; ++i) triangles.st[vertex][i] = batch.st[quad * 4 + corner][i];
     }
   }
 
@@ -166,7 +174,7 @@ void DrawQuadBatch(const QuadBatch& batch) {
     glShadeModel(GL_SMOOTH);
   }
   glVertexPointer(4, GL_FLOAT, 0, batch.corners);
-  glTexCoordPointer(2, GL_FLOAT, 0, cornerTextureCoordinates.st);
+  glTexCoordPointer(2, GL_FLOAT, 0, batch.st);
   for (int i = 0; i < edgeCount; ++i) {
     glColor3fv(batch.colours[acrossAnEdge[i]]);
     glDrawArrays(GL_QUADS, acrossAnEdge[i] * 4, 4);

@@ -130,10 +130,10 @@ void DrawSnowflakes() {
       const Snowflake& flake = Snowflakes[(layer - 1) * flakesPerLayer + i];
       Matrix4 modelview = pass;
       TranslateMatrix(&modelview, flake.x, flake.y, LayerDepth(layer));
-      AddQuad(&flakes, MultiplyMatrices(projection, modelview), flakeHalfSize, flakeTint);
+      AddSquare(&flakes, MultiplyMatrices(projection, modelview), flakeHalfSize, flakeTint);
     }
   }
-  DrawQuadBatch(flakes);
+  DrawQuadBatch(flakes, QuadSplit::Immediate);
   glColor3f(1.0f, 1.0f, 1.0f);
 }
 

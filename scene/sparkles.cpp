@@ -89,10 +89,10 @@ void DrawSparkleFountain(float x, float y, float z) {
       TurnMatrix(&modelview, spin);
       float colour[3];
       FadeSparkleColour(sparkle, colour);
-      AddQuad(&cloud, MultiplyMatrices(projection, modelview), sparkleHalfSize, colour);
+      AddSquare(&cloud, MultiplyMatrices(projection, modelview), sparkleHalfSize, colour);
     }
     glBindTexture(GL_TEXTURE_2D, SceneTextures[stars ? starSlot : glowSlot]);
-    DrawQuadBatch(cloud);
+    DrawQuadBatch(cloud, QuadSplit::Immediate);
   }
   glPopMatrix();
   glDisable(GL_BLEND);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <string>
 
@@ -163,6 +164,53 @@ TEST_F(GreetingPixels, LineBrightnessFollowsTheIntensityDownToNothing) {
       }
     EXPECT_GE(brightest, c.lowest);
     EXPECT_LE(brightest, c.highest);
+  }
+}
+
+// The line goes to the renderer in one draw when it lies well inside the view, and as its display lists otherwise:
+// either way every pixel is the one the lists themselves put there, glyph by glyph, at every intensity of a fade
+// (the two triangles of a quad split along the other diagonal show only at some of them).
+TEST_F(GreetingPixels, ALineShowsExactlyWhatItsGlyphListsDraw) {
+  const struct {
+    const char* name;
+    float x;  // the line's left end at depth 80, where the view reaches 44 units either side
+  } cases[] = {{"well inside the view", -43.0f}, {"across the left edge", -60.0f}, {"across the right edge", 5.0f}};
+  const char* text = GreetingLines[allLitLine];
+  const auto draw = [](auto&& drawLine) {
+    glViewport(0, 0, 800, 600);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glLoadIdentity();
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    drawLine();
+    return ReadBackBuffer();
+  };
+  const auto drawLists = [text](float x, float intensity) {
+    glPushMatrix();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glColor3f(intensity, intensity, intensity);
+    glTranslatef(x, -29.0f, -80.0f);
+    const float scale = -0.03f + 0.1f;  // as DrawGlyphText forms it from the size
+    glScalef(scale, scale, scale);
+    glBindTexture(GL_TEXTURE_2D, SceneTextures[glyphStripSlot]);
+    glListBase(glyphFontBase - 32);
+    glCallLists(GLsizei(std::strlen(text)), GL_BYTE, text);
+    glDisable(GL_BLEND);
+    glPopMatrix();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (float intensity = 1.0f; intensity > 0.0f && !HasFailure(); intensity -= 0.025f) {
+      SCOPED_TRACE(intensity);
+      const Frame drawn = draw([&] { DrawGlyphText(c.x, -29.0f, -80.0f, -0.03f, intensity, text); });
+      const Frame listed = draw([&] { drawLists(c.x, intensity); });
+      if (intensity == 1.0f) {
+        EXPECT_FALSE(FindBox(drawn, 0, 599, IsLit).Empty());
+      }
+      EXPECT_TRUE(drawn.rgb == listed.rgb);
+      if (HasFailure()) SaveFrame(drawn, "line_drawn.ppm"), SaveFrame(listed, "line_listed.ppm");
+    }
   }
 }
 
