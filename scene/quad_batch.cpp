@@ -28,16 +28,17 @@ void CarryToClip(const Matrix4& mvp, float x, float y, float clip[4]) {
 
 enum class Placing { Outside, Inside, AcrossAnEdge };
 
-// Where four corners lie against the view volume, -w <= x, y, z <= w, with room to spare for rounding. Wholly beyond
-// one of its planes (every corner beyond it): the square gives no pixel. Every corner well inside: the renderer
-// passes it on uncut.
+// Where four corners lie against the view volume, -w <= x, y, z <= w. Wholly beyond one of its planes (every corner
+// beyond it): the quad gives no pixel. Every corner inside: the renderer passes it on uncut. The corners are the
+// renderer's own clip coordinates, so the room kept for rounding is a few units in the last place, no more: the
+// greeting line lies only a twentieth of a percent inside the far plane.
 Placing PlaceCorners(const float (*corners)[4]) {
   bool inside = true;
   for (int axis = 0; axis < 3; ++axis) {
     int beyondHigh = 0, beyondLow = 0;
     for (int corner = 0; corner < 4; ++corner) {
       const float* clip = corners[corner];
-      const float room = 1e-3f * (std::fabs(clip[axis]) + std::fabs(clip[3]));
+      const float room = 1e-5f * (std::fabs(clip[axis]) + std::fabs(clip[3]));
       beyondHigh += clip[axis] - clip[3] > room;
       beyondLow += -clip[axis] - clip[3] > room;
       inside = inside && std::fabs(clip[axis]) < clip[3] - room;

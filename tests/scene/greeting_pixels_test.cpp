@@ -168,8 +168,9 @@ TEST_F(GreetingPixels, LineBrightnessFollowsTheIntensityDownToNothing) {
 }
 
 // The line goes to the renderer in one draw when it lies well inside the view, and as its display lists otherwise:
-// either way every pixel is the one the lists themselves put there, glyph by glyph, at every intensity of a fade
-// (the two triangles of a quad split along the other diagonal show only at some of them).
+// either way every pixel is the one the lists themselves put there, glyph by glyph, at every intensity of a fade.
+// (A quad split along its other diagonal moves a last bit here and there, too rarely for this line to show it: the
+// recorded frame checksums hold the scene to that.)
 TEST_F(GreetingPixels, ALineShowsExactlyWhatItsGlyphListsDraw) {
   const struct {
     const char* name;
