@@ -21,9 +21,9 @@ constexpr int glyphSide = 32;
 constexpr double glyphAdvance = 35.0;  // 3 units of space between glyph squares
 
 // The part of the strip that glyph cell `cell` shows.
-Rectangle GlyphCell(int cell) {
+QuadRectangle GlyphCell(int cell) {
   const float u = float(cell) / 64.0f;
-  return Rectangle{u + cellInset, glyphBottom, u + cellWidth - cellInset, glyphTop};
+  return QuadRectangle{u + cellInset, glyphBottom, u + cellWidth - cellInset, glyphTop};
 }
 
 // What glCallLists would draw for `text`: a quad per character that has a cell, each one advance to the right of
@@ -33,7 +33,7 @@ void AddGlyphQuads(QuadBatch* glyphs, const char* text, float intensity) {
   const Matrix4 projection = ReadMatrixInForce(GL_PROJECTION_MATRIX);
   Matrix4 modelview = ReadMatrixInForce(GL_MODELVIEW_MATRIX);
   const float colour[3] = {intensity, intensity, intensity};
-  const Rectangle square{0.0f, 0.0f, float(glyphSide), float(glyphSide)};
+  const QuadRectangle square{0.0f, 0.0f, float(glyphSide), float(glyphSide)};
   for (const char* character = text; *character != '\0'; ++character) {
     const int cell = int(static_cast<signed char>(*character)) - firstGlyphCode;  // GL_BYTE names are signed
     if (cell < 0 || cell >= glyphCount) continue;
@@ -47,7 +47,7 @@ void AddGlyphQuads(QuadBatch* glyphs, const char* text, float intensity) {
 void BuildGlyphFont() {
   glyphFontBase = glGenLists(glyphCount);
   for (int i = 0; i < glyphCount; ++i) {
-    const Rectangle cell = GlyphCell(i);
+    const QuadRectangle cell = GlyphCell(i);
     glNewList(glyphFontBase + GLuint(i), GL_COMPILE);
     glBegin(GL_QUADS);
     glTexCoord2f(cell.left, cell.bottom);

@@ -8,13 +8,13 @@
 
 namespace {
 
-constexpr Rectangle wholePicture{0.0f, 0.0f, 1.0f, 1.0f};
+constexpr QuadRectangle wholePicture{0.0f, 0.0f, 1.0f, 1.0f};
 
 // The corners of the two triangles of a quad, for each way of splitting it.
 constexpr int triangleCorners[2][6] = {{0, 1, 2, 0, 2, 3}, {0, 1, 3, 1, 2, 3}};
 
 // Corner `corner` (0 to 3, counter-clockwise from the lower left) of a rectangle.
-void CornerOf(const Rectangle& rectangle, int corner, float point[2]) {
+void CornerOf(const QuadRectangle& rectangle, int corner, float point[2]) {
   point[0] = corner == 1 || corner == 2 ? rectangle.right : rectangle.left;
   point[1] = corner >= 2 ? rectangle.top : rectangle.bottom;
 }
@@ -103,8 +103,8 @@ Matrix4 MultiplyMatrices(const Matrix4& left, const Matrix4& right) {
 
 void ClearQuadBatch(QuadBatch* batch) { batch->count = 0; }
 
-void AddQuad(QuadBatch* batch, const Matrix4& modelViewProjection, const Rectangle& shape, const Rectangle& picture,
-             const float colour[3]) {
+void AddQuad(QuadBatch* batch, const Matrix4& modelViewProjection, const QuadRectangle& shape,
+             const QuadRectangle& picture, const float colour[3]) {
   if (batch->count == maxBatchedQuads) return;
   float(*corners)[4] = batch->corners + batch->count * 4;
   for (int corner = 0; corner < 4; ++corner) {
@@ -121,7 +121,7 @@ void AddQuad(QuadBatch* batch, const Matrix4& modelViewProjection, const Rectang
 }
 
 void AddSquare(QuadBatch* batch, const Matrix4& modelViewProjection, float halfSize, const float colour[3]) {
-  AddQuad(batch, modelViewProjection, Rectangle{-halfSize, -halfSize, halfSize, halfSize}, wholePicture, colour);
+  AddQuad(batch, modelViewProjection, QuadRectangle{-halfSize, -halfSize, halfSize, halfSize}, wholePicture, colour);
 }
 
 bool EveryQuadWellInside(const QuadBatch& batch) {

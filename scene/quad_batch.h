@@ -22,7 +22,7 @@ inline constexpr int maxBatchedQuads = 400;
 
 // A rectangle from (left, bottom) to (right, top): a quad in the plane z = 0 of its own frame, or the part of the
 // picture on it.
-struct Rectangle {
+struct QuadRectangle {
   float left, bottom, right, top;
 };
 
@@ -46,8 +46,8 @@ enum class QuadSplit {
 void ClearQuadBatch(QuadBatch* batch);
 // `modelViewProjection` is the projection times the quad's own modelview matrix. A quad wholly outside the view is
 // left out: it would give no pixel.
-void AddQuad(QuadBatch* batch, const Matrix4& modelViewProjection, const Rectangle& shape, const Rectangle& picture,
-             const float colour[3]);
+void AddQuad(QuadBatch* batch, const Matrix4& modelViewProjection, const QuadRectangle& shape,
+             const QuadRectangle& picture, const float colour[3]);
 // A square of half-size `halfSize` about its own origin, showing the whole picture.
 void AddSquare(QuadBatch* batch, const Matrix4& modelViewProjection, float halfSize, const float colour[3]);
 bool EveryQuadWellInside(const QuadBatch& batch);
