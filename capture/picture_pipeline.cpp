@@ -4,8 +4,8 @@
 
 namespace {
 
-// Pictures and their sound go to the file in exactly the order and with exactly the content of a recording that
-// drew, encoded and wrote each frame in turn: the file is the same, byte for byte.
+// Pictures and their sound go to the encoders in exactly the order and with exactly the content of a recording that
+// drew, encoded and wrote each frame in turn.
 void EncodePictures(PicturePipeline* pipeline) {
   std::unique_lock<std::mutex> held(pipeline->lock);
   for (;;) {
