@@ -30,8 +30,8 @@ enum class Placing { Outside, Inside, AcrossAnEdge };
 
 // Where four corners lie against the view volume, -w <= x, y, z <= w. Wholly beyond one of its planes (every corner
 // beyond it): the quad gives no pixel. Every corner inside: the renderer passes it on uncut. The corners are the
-// renderer's own clip coordinates, so the room kept for rounding is a few units in the last place, no more: the
-// greeting line lies only a twentieth of a percent inside the far plane.
+// renderer's own clip coordinates, so the room kept for rounding is small, about eighty units in the last place:
+// the greeting line lies only a twentieth of a percent inside the far plane.
 Placing PlaceCorners(const float (*corners)[4]) {
   bool inside = true;
   for (int axis = 0; axis < 3; ++axis) {

@@ -10,7 +10,8 @@ struct Matrix4 {
 // The modelview or projection matrix in force (GL_MODELVIEW_MATRIX, GL_PROJECTION_MATRIX).
 Matrix4 ReadMatrixInForce(unsigned which);
 // glRotatef(degrees, 0, 0, 1) as the renderer forms it, sine and cosine included (read back from GL, so that the
-// program's own maths library cannot round them otherwise). Leaves the matrices as it found them.
+// program's own maths library cannot round them otherwise). The modelview matrix must be the current one, as it is
+// throughout the scene; it is left as it was found.
 Matrix4 ReadRotationAboutZ(float degrees);
 // glTranslatef's, glRotatef's and the pipeline's matrix products in their own single-precision arithmetic and order
 // (Mesa's): a square whose matrix is built with these lands on the very pixels that the matching GL calls put it on.
