@@ -56,7 +56,7 @@ void MeasureLane(LaneCost* cost) {
   SoundTrack track{};
   if (!StartDemoFrames(&demo, &settings, &failure) || !OpenSoundTrack(&track)) return;
   const int width = DemoWidth(&demo), height = DemoHeight(&demo);
-  const size_t bytes = size_t(width) * size_t(height) * 3;
+  const size_t bytes = size_t(width) * size_t(height) * readBackPixelBytes;
   std::vector<unsigned char> scratch(bytes);
   bool musicStarted = false;
   for (long long frame = 0; frame < firstMeasuredFrame; ++frame) musicStarted |= DrawDemoFrame(&demo, scratch.data());

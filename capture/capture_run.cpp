@@ -153,7 +153,7 @@ static int RecordOne(const CaptureOptions& options, DemoFrames* shared) {
   }
 
   // Frame n + 1 is drawn while frame n is converted, encoded and written on the pipeline's thread.
-  StartPicturePipeline(&recording.pipeline, recording.video, &recording.track, size_t(width) * size_t(height) * 3,
+  StartPicturePipeline(&recording.pipeline, recording.video, &recording.track, size_t(width) * size_t(height) * readBackPixelBytes,
                        soundFramesPerPicture);
   recording.pipelineRunning = true;
   Progress progress;

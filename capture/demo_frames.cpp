@@ -71,13 +71,13 @@ int RestartDemoScene(DemoFrames* demo, const DemoSettings* settings, std::string
   return StartScene(demo, settings, failure);
 }
 
-bool DrawDemoFrame(DemoFrames* demo, unsigned char* rgb) {
+bool DrawDemoFrame(DemoFrames* demo, unsigned char* pixels) {
   SetSimulatedTickCount(DemoFrameTick(demo->nextFrame));
   const int musicBefore = musicStarted;
   UpdateScene();
   DrawScene();
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, demo->window.width, demo->window.height, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+  glReadPixels(0, 0, demo->window.width, demo->window.height, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
   demo->nextFrame += 1;
   return musicBefore == 0 && musicStarted != 0;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/display_window.h"
+#include "capture/read_back_pixels.h"
 #include "platform/clock.h"
 #include "scene/greeting_text.h"
 
@@ -38,9 +39,9 @@ int StartDemoFrames(DemoFrames* demo, const DemoSettings* settings, std::string*
 // back where a fresh process has it, so that the recording is the one a fresh process makes with these settings.
 // 1 ready; 0 with `failure` set and nothing left open.
 int RestartDemoScene(DemoFrames* demo, const DemoSettings* settings, std::string* failure);
-// Draws the next frame at its tick and reads it back into `rgb` (width x height RGB, rows bottom up).
+// Draws the next frame at its tick and reads it back into `pixels`, laid out as capture/read_back_pixels.h says.
 // Returns true when the scene started its music in this frame.
-bool DrawDemoFrame(DemoFrames* demo, unsigned char* rgb);
+bool DrawDemoFrame(DemoFrames* demo, unsigned char* pixels);
 void StopDemoFrames(DemoFrames* demo);
 int DemoWidth(const DemoFrames* demo);
 int DemoHeight(const DemoFrames* demo);

@@ -1,6 +1,8 @@
 // A still picture of one frame: a PNG file of 8-bit RGB, written with zlib.
 #include "capture/png_file.h"
 
+#include "capture/read_back_pixels.h"
+
 #include <zlib.h>
 
 #include <cerrno>
@@ -26,14 +28,19 @@ void PutChunk(std::vector<unsigned char>* file, const char* type, const std::vec
 
 }  // namespace
 
-int WritePngFile(const std::string& path, int width, int height, const unsigned char* rgb, std::string* failure) {
+int WritePngFile(const std::string& path, int width, int height, const unsigned char* pixels, std::string* failure) {
   const size_t rowBytes = size_t(width) * 3;
   // Each row starts with its filter type; 0 leaves the row as it is.
   std::vector<unsigned char> rows;
   rows.reserve((rowBytes + 1) * size_t(height));
   for (int row = height - 1; row >= 0; --row) {
     rows.push_back(0);
-    rows.insert(rows.end(), rgb + size_t(row) * rowBytes, rgb + size_t(row + 1) * rowBytes);
+    const unsigned char* pixel = pixels + size_t(row) * size_t(width) * readBackPixelBytes;
+    for (int column = 0; column < width; ++column, pixel += readBackPixelBytes) {
+      rows.push_back(pixel[2]);
+      rows.push_back(pixel[1]);
+      rows.push_back(pixel[0]);
+    }
   }
   uLongf packedSize = compressBound(uLong(rows.size()));
   std::vector<unsigned char> packed(packedSize);

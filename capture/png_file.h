@@ -2,6 +2,6 @@
 #pragma once
 #include <string>
 
-// `rgb` holds width x height RGB triples, rows from the bottom up, as OpenGL reads them; the file has them the
-// right way up. 1 written; 0 with `failure` saying why.
-int WritePngFile(const std::string& path, int width, int height, const unsigned char* rgb, std::string* failure);
+// `pixels` is laid out as capture/read_back_pixels.h says; the file has them as RGB, the right way up. 1 written;
+// 0 with `failure` saying why.
+int WritePngFile(const std::string& path, int width, int height, const unsigned char* pixels, std::string* failure);

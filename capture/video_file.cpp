@@ -1,6 +1,8 @@
 // The MP4 file the recording goes into: H.264 pictures and AAC sound, through FFmpeg's libraries.
 #include "capture/video_file.h"
 
+#include "capture/read_back_pixels.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -181,7 +183,7 @@ VideoFile* OpenVideoFile(const std::string& path, const VideoSettings& settings,
   if (video->pictureStream == nullptr || video->soundStream == nullptr) return fail("the MP4 streams could not be made");
   video->pictureStream->avg_frame_rate = AVRational{settings.frameRate, 1};
 
-  video->converter = sws_getContext(settings.width, settings.height, AV_PIX_FMT_RGB24, settings.width,
+  video->converter = sws_getContext(settings.width, settings.height, AV_PIX_FMT_BGR0, settings.width,
                                     settings.height, AV_PIX_FMT_YUV420P, SWS_BICUBIC | SWS_ACCURATE_RND, nullptr,
                                     nullptr, nullptr);
   video->picture = MakeFrame(video->pictureCoder, true);
@@ -205,12 +207,12 @@ VideoFile* OpenVideoFile(const std::string& path, const VideoSettings& settings,
   return video;
 }
 
-int WriteVideoPicture(VideoFile* video, const unsigned char* rgb, std::string* failure) {
+int WriteVideoPicture(VideoFile* video, const unsigned char* pixels, std::string* failure) {
   if (av_frame_make_writable(video->picture) < 0) return Fail(failure, "out of memory for a picture");
   const int width = video->pictureCoder->width, height = video->pictureCoder->height;
   // OpenGL's rows run from the bottom up: starting at the last row with a negative stride turns them over.
-  const uint8_t* source[1] = {rgb + size_t(height - 1) * size_t(width) * 3};
-  const int sourceStride[1] = {-width * 3};
+  const uint8_t* source[1] = {pixels + size_t(height - 1) * size_t(width) * readBackPixelBytes};
+  const int sourceStride[1] = {-width * readBackPixelBytes};
   sws_scale(video->converter, source, sourceStride, 0, height, video->picture->data, video->picture->linesize);
   video->picture->pts = video->picturesSent++;
   return Encode(video, video->pictureCoder, video->pictureStream, video->picture, failure);

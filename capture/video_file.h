@@ -16,8 +16,8 @@ struct VideoFile;  // FFmpeg's muxer and encoders, kept out of the callers' sigh
 // Creates the file at `path` and writes its header. Null with `failure` set; a file that was created is
 // left for the caller to remove.
 VideoFile* OpenVideoFile(const std::string& path, const VideoSettings& settings, std::string* failure);
-// One picture: width x height RGB triples, rows from the bottom up, as OpenGL reads them.
-int WriteVideoPicture(VideoFile* video, const unsigned char* rgb, std::string* failure);
+// One picture, laid out as capture/read_back_pixels.h says.
+int WriteVideoPicture(VideoFile* video, const unsigned char* pixels, std::string* failure);
 // Interleaved stereo signed 16-bit frames; any count, the file's sound frames are cut from them in order.
 int WriteVideoSound(VideoFile* video, const short* frames, int frameCount, std::string* failure);
 // Empties the encoders, writes the index and closes the file. 1 complete; 0 with `failure` set.

@@ -1,0 +1,6 @@
+// How a drawn frame is read back and handed along the recorder: width x height pixels of four bytes each, blue,
+// green, red and one to ignore, rows from the bottom up. That is the renderer's own layout, which it hands over
+// without touching each pixel (reading RGB made it repack all 480,000 of them, ten times as long).
+#pragma once
+
+inline constexpr int readBackPixelBytes = 4;
