@@ -28,8 +28,8 @@ QuadRectangle GlyphCell(int cell) {
 
 // What glCallLists would draw for `text`: a quad per character that has a cell, each one advance to the right of
 // the one before, the advance formed as the list's glTranslated forms it. A character without a cell names no list:
-// it draws nothing and does not advance.
-void AddGlyphQuads(QuadBatch* glyphs, const char* text, float intensity) {
+// it draws nothing and does not advance. False when the line is longer than a batch holds.
+bool AddGlyphQuads(QuadBatch* glyphs, const char* text, float intensity) {
   const Matrix4 projection = ReadMatrixInForce(GL_PROJECTION_MATRIX);
   Matrix4 modelview = ReadMatrixInForce(GL_MODELVIEW_MATRIX);
   const float colour[3] = {intensity, intensity, intensity};
@@ -37,9 +37,11 @@ void AddGlyphQuads(QuadBatch* glyphs, const char* text, float intensity) {
   for (const char* character = text; *character != '\0'; ++character) {
     const int cell = int(static_cast<signed char>(*character)) - firstGlyphCode;  // GL_BYTE names are signed
     if (cell < 0 || cell >= glyphCount) continue;
+    if (glyphs->count == maxBatchedQuads) return false;
     AddQuad(glyphs, MultiplyMatrices(projection, modelview), square, GlyphCell(cell), colour);
     TranslateMatrix(&modelview, float(glyphAdvance), 0.0f, 0.0f);
   }
+  return true;
 }
 
 }  // namespace
@@ -83,12 +85,10 @@ void DrawGlyphText(float x, float y, float z, float size, float intensity, const
   // always does in the scene); otherwise the lists themselves, which the renderer clips glyph by glyph.
   static QuadBatch glyphs;
   ClearQuadBatch(&glyphs);
-  const size_t length = std::strlen(text);
-  if (length <= size_t(maxBatchedQuads)) AddGlyphQuads(&glyphs, text, intensity);
-  if (length <= size_t(maxBatchedQuads) && EveryQuadWellInside(glyphs))
+  if (AddGlyphQuads(&glyphs, text, intensity) && EveryQuadWellInside(glyphs))
     DrawQuadBatch(glyphs, QuadSplit::DisplayList);
   else
-    glCallLists(GLsizei(length), GL_BYTE, text);
+    glCallLists(GLsizei(std::strlen(text)), GL_BYTE, text);
   glDisable(GL_BLEND);
   glPopMatrix();
   glColor3f(1.0f, 1.0f, 1.0f);

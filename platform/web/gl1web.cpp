@@ -310,6 +310,11 @@ ClientArray* ClientArrayOf(GLenum array) {
   return nullptr;
 }
 
+// Where an array's elements are; arrays of anything but floats are left as they were (the scene hands none over).
+void PointClientArray(ClientArray* array, GLint size, GLenum type, GLsizei stride, const GLvoid* pointer) {
+  if (type == GL_FLOAT) *array = {array->enabled, size, stride, static_cast<const GLfloat*>(pointer)};
+}
+
 const GLfloat* ElementOf(const ClientArray& array, GLint index) {
   const GLsizei stride = array.stride != 0 ? array.stride : GLsizei(array.size * sizeof(GLfloat));
   return reinterpret_cast<const GLfloat*>(reinterpret_cast<const char*>(array.pointer) + size_t(index) * stride);
@@ -326,16 +331,15 @@ void Gl1DisableClientState(GLenum array) {
 }
 
 void Gl1VertexPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer) {
-  if (type == GL_FLOAT) vertexArray = {vertexArray.enabled, size, stride, static_cast<const GLfloat*>(pointer)};
+  PointClientArray(&vertexArray, size, type, stride, pointer);
 }
 
 void Gl1ColorPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer) {
-  if (type == GL_FLOAT) colorArray = {colorArray.enabled, size, stride, static_cast<const GLfloat*>(pointer)};
+  PointClientArray(&colorArray, size, type, stride, pointer);
 }
 
 void Gl1TexCoordPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer) {
-  if (type == GL_FLOAT)
-    textureCoordArray = {textureCoordArray.enabled, size, stride, static_cast<const GLfloat*>(pointer)};
+  PointClientArray(&textureCoordArray, size, type, stride, pointer);
 }
 
 // The emulation's own draws from client arrays drew nothing of the scene's quads (separate position and texture
