@@ -13,6 +13,9 @@
 #if defined(WG_SDL_ON_X11)
 #include <GL/glx.h>
 #endif
+#if defined(__GLIBC__)
+#include <pthread.h>
+#endif
 
 namespace {
 
@@ -28,6 +31,10 @@ Display* preloadDisplay = nullptr;
 // Touches nothing of SDL's. Xlib is safe to use from two threads on two connections (libX11 1.8 and later
 // give every connection its own lock), and GLX keeps its state per connection.
 void PreloadDriver() {
+#if defined(__GLIBC__)
+  // Named, so that a look at the process (a debugger, /proc, a test) tells the loading from the program's own work.
+  pthread_setname_np(pthread_self(), "gl-preload");
+#endif
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return;
   int errorBase = 0, eventBase = 0;

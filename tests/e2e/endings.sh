@@ -20,11 +20,14 @@ wait_exit 10
 stop_display
 echo "termination request during a message box: ok"
 
-# The server goes away while the launcher waits, once the GL driver has been loaded on its thread beside it.
+# The server goes away while the launcher waits, once the GL driver has been loaded on its thread beside it: the
+# thread has ended but has not been joined, which the program's end must get past.
+preload_ended() { ! grep -qx "gl-preload" /proc/"$app_pid"/task/*/comm 2>/dev/null; }
 start_display 800 600
 start_app "$binary"
 wait_for 15 viewable Setup || fail "no launcher"
 wait_for 15 grep -q "_dri\.so" "/proc/$app_pid/maps" || fail "the GL driver was not loaded while the launcher waited"
+wait_for 15 preload_ended || fail "the GL driver's loading did not end"
 stop_display
 wait_exit 10
 ((exit_code != 0 && exit_code < 128)) || fail "the X server gone during the launcher: ended with code $exit_code"
