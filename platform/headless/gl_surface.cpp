@@ -7,7 +7,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/headless/offscreen_gl.h"
-#include "platform/headless/window_internal.h"
+#include "platform/window_records.h"
 #include "platform/window_system.h"
 
 PlatformWindow* GetWindowSurface(PlatformWindow* window) {

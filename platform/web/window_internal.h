@@ -1,25 +1,10 @@
-// The web backend's record of a window: a canvas in the page, and for a painted window the pixels it shows.
+// What the web backend's files say to each other about a window: a record (platform/window_records.h) with a
+// canvas in the page; a painted window's picture is kept by the painting (window_paint.cpp).
 #pragma once
 #include <cstdint>
-#include <vector>
 
-#include "platform/window_messages.h"
+#include "platform/window_records.h"
 
-struct PlatformWindow {
-  WindowProc proc;
-  void* userValue;
-  uint32_t style;
-  int x, y;           // outer top-left corner, in the page's imagined screen
-  int width, height;  // outer size, which is also the client size: the page draws no frame around it
-  int regionRight, regionBottom;  // the region shown, from the top-left corner; 0 when there is none
-  bool openGl;        // of a class whose windows carry an OpenGL surface (a WebGL canvas)
-  bool shown;
-  bool destroying;
-  std::vector<unsigned char> pixels;  // a painted window's picture, RGBA, top row first, client size
-};
-
-// The client size a window shows: its size, cut to its region.
-void ReadClientSize(const PlatformWindow* window, int* width, int* height);
 // The page's id of the window's canvas.
 inline uintptr_t PageId(const PlatformWindow* window) { return reinterpret_cast<uintptr_t>(window); }
 // Forgets the painting records of a window that is going.

@@ -3,6 +3,7 @@
 #include "platform/window_paint.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "platform/backend_memory_context.h"
@@ -13,8 +14,17 @@
 #include "platform/web/window_internal.h"
 #include "platform/window_system.h"
 
+// What painting keeps for a window, from its first paint or invalidation until it is destroyed.
+struct PaintRecord {
+  const PlatformWindow* window;
+  std::vector<PaintRect> rects;        // invalidated since the last paint
+  bool erase;                          // and to be cleared to the background first
+  std::vector<unsigned char> picture;  // what the window shows: RGBA, top row first, client size
+};
+
 struct PaintContext {
   PlatformWindow* window;
+  PaintRecord* record;
   std::vector<PaintRect> invalid;  // clipped to the window; drawing shows only inside these
   unsigned char red, green, blue;  // the text colour
 };
@@ -26,19 +36,15 @@ constexpr const char* defaultFontName = "LiberationSans-Bold";
 constexpr int defaultFontPixels = 14;
 constexpr PaintRect wholeWindow{0, 0, 0x7FFF, 0x7FFF};
 
-struct InvalidRegion {
-  const PlatformWindow* window;
-  std::vector<PaintRect> rects;
-  bool erase;
-};
-std::vector<InvalidRegion> regions;  // one entry per window painted or invalidated, until it is destroyed
+// One per window painted or invalidated; each in a place of its own, which a paint under way keeps hold of.
+std::vector<std::unique_ptr<PaintRecord>> records;
 PlatformFont* defaultFont = nullptr;  // made on first use; kept while a painted window exists
 
-InvalidRegion& RegionOf(const PlatformWindow* window) {
-  for (InvalidRegion& region : regions)
-    if (region.window == window) return region;
-  regions.push_back(InvalidRegion{window, {}, false});
-  return regions.back();
+PaintRecord& RecordOf(const PlatformWindow* window) {
+  for (const std::unique_ptr<PaintRecord>& record : records)
+    if (record->window == window) return *record;
+  records.push_back(std::make_unique<PaintRecord>(PaintRecord{window, {}, false, {}}));
+  return *records.back();
 }
 
 PlatformFont* DefaultFont() {
@@ -47,10 +53,10 @@ PlatformFont* DefaultFont() {
 }
 
 // Sizes the window's picture to its client area, keeping what fits of it.
-void FitPicture(PlatformWindow* window) {
+void FitPicture(PaintRecord* record) {
   int width = 0, height = 0;
-  ReadClientSize(window, &width, &height);
-  window->pixels.resize(size_t(width) * size_t(height) * 4, 255);
+  ReadClientSize(record->window, &width, &height);
+  record->picture.resize(size_t(width) * size_t(height) * 4, 255);
 }
 
 bool InsideInvalid(const PaintContext* paint, int x, int y) {
@@ -62,14 +68,14 @@ unsigned char* PixelAt(PaintContext* paint, int x, int y) {
   int width = 0, height = 0;
   ReadClientSize(paint->window, &width, &height);
   if (x < 0 || y < 0 || x >= width || y >= height || !InsideInvalid(paint, x, y)) return nullptr;
-  return &paint->window->pixels[(size_t(y) * size_t(width) + size_t(x)) * 4];
+  return &paint->record->picture[(size_t(y) * size_t(width) + size_t(x)) * 4];
 }
 
 }  // namespace
 
 void ForgetWindowPaint(PlatformWindow* window) {
-  std::erase_if(regions, [window](const InvalidRegion& region) { return region.window == window; });
-  if (!regions.empty()) return;
+  std::erase_if(records, [window](const std::unique_ptr<PaintRecord>& record) { return record->window == window; });
+  if (!records.empty()) return;
   // The last painted window has gone (the launcher, before the scene starts): nothing draws text any more.
   CloseFont(defaultFont);
   defaultFont = nullptr;
@@ -77,30 +83,30 @@ void ForgetWindowPaint(PlatformWindow* window) {
 
 void InvalidateWindowRect(PlatformWindow* window, const PaintRect* rect, int erase) {
   if (!IsPlatformWindow(window)) return;
-  InvalidRegion& region = RegionOf(window);
-  region.rects.push_back(rect != nullptr ? *rect : wholeWindow);
-  region.erase = region.erase || erase != 0;
+  PaintRecord& record = RecordOf(window);
+  record.rects.push_back(rect != nullptr ? *rect : wholeWindow);
+  record.erase = record.erase || erase != 0;
 }
 
 PaintContext* BeginWindowPaint(PlatformWindow* window) {
   if (!IsPlatformWindow(window) || window->openGl) return nullptr;
-  FitPicture(window);
+  PaintRecord& record = RecordOf(window);
+  FitPicture(&record);
   int width = 0, height = 0;
   ReadClientSize(window, &width, &height);
-  auto* paint = new PaintContext{window, {}, 0, 0, 0};
-  InvalidRegion& region = RegionOf(window);
-  for (const PaintRect& rect : region.rects) {
+  auto* paint = new PaintContext{window, &record, {}, 0, 0, 0};
+  for (const PaintRect& rect : record.rects) {
     const PaintRect clipped{std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, width),
                             std::min(rect.bottom, height)};
     if (clipped.right <= clipped.left || clipped.bottom <= clipped.top) continue;
     paint->invalid.push_back(clipped);
-    if (!region.erase) continue;
+    if (!record.erase) continue;
     for (int y = clipped.top; y < clipped.bottom; ++y)
-      std::fill_n(&window->pixels[(size_t(y) * size_t(width) + size_t(clipped.left)) * 4],
+      std::fill_n(&record.picture[(size_t(y) * size_t(width) + size_t(clipped.left)) * 4],
                   size_t(clipped.right - clipped.left) * 4, 255);  // the white background
   }
-  region.rects.clear();
-  region.erase = false;
+  record.rects.clear();
+  record.erase = false;
   return paint;
 }
 
@@ -166,9 +172,9 @@ void EndWindowPaint(PaintContext* paint) {
   if (!paint->invalid.empty() && IsPlatformWindow(paint->window)) {
     int width = 0, height = 0;
     ReadClientSize(paint->window, &width, &height);
-    WebPagePutPixels(PageId(paint->window), paint->window->pixels.data(), width, height);
+    WebPagePutPixels(PageId(paint->window), paint->record->picture.data(), width, height);
   }
   delete paint;
 }
 
-int CountPaintRecords() { return int(regions.size()); }
+int CountPaintRecords() { return int(records.size()); }
