@@ -12,6 +12,7 @@
 #include "bench/fresh_process.h"
 #include "capture/demo_frames.h"
 #include "capture/picture_pipeline.h"
+#include "capture/read_back_pixels.h"
 #include "capture/sound_track.h"
 #include "capture/video_file.h"
 #include "scene/greeting.h"
@@ -56,7 +57,7 @@ void MeasureLane(LaneCost* cost) {
   SoundTrack track{};
   if (!StartDemoFrames(&demo, &settings, &failure) || !OpenSoundTrack(&track)) return;
   const int width = DemoWidth(&demo), height = DemoHeight(&demo);
-  const size_t bytes = size_t(width) * size_t(height) * readBackPixelBytes;
+  const size_t bytes = ReadBackBytes(width, height);
   std::vector<unsigned char> scratch(bytes);
   bool musicStarted = false;
   for (long long frame = 0; frame < firstMeasuredFrame; ++frame) musicStarted |= DrawDemoFrame(&demo, scratch.data());

@@ -14,6 +14,7 @@
 #include "capture/picture_pipeline.h"
 #include "capture/png_file.h"
 #include "capture/progress.h"
+#include "capture/read_back_pixels.h"
 #include "capture/sound_track.h"
 #include "capture/staged_file.h"
 #include "capture/video_file.h"
@@ -153,7 +154,7 @@ static int RecordOne(const CaptureOptions& options, DemoFrames* shared) {
   }
 
   // Frame n + 1 is drawn while frame n is converted, encoded and written on the pipeline's thread.
-  StartPicturePipeline(&recording.pipeline, recording.video, &recording.track, size_t(width) * size_t(height) * readBackPixelBytes,
+  StartPicturePipeline(&recording.pipeline, recording.video, &recording.track, ReadBackBytes(width, height),
                        soundFramesPerPicture);
   recording.pipelineRunning = true;
   Progress progress;

@@ -141,13 +141,14 @@ void DrawQuadBatch(const QuadBatch& batch, QuadSplit split) {
   triangles.count = 0;
   int acrossAnEdge[maxBatchedQuads];
   int edgeCount = 0;
+  const int(&splitCorners)[6] = triangleCorners[split == QuadSplit::Immediate ? 0 : 1];
   for (int quad = 0; quad < batch.count; ++quad) {
     const float(*corners)[4] = batch.corners + quad * 4;
     if (!batch.wellInside[quad]) {
       acrossAnEdge[edgeCount++] = quad;
       continue;
     }
-    for (const int corner : triangleCorners[split == QuadSplit::Immediate ? 0 : 1]) {
+    for (const int corner : splitCorners) {
       const int vertex = triangles.count++;
       for (int i = 0; i < 4; ++i) triangles.corners[vertex][i] = corners[corner][i];
       for (int i = 0; i < 3; ++i) triangles.colours[vertex][i] = batch.colours[quad][i];

@@ -78,9 +78,9 @@ void DrawSparkleFountain(float x, float y, float z) {
   const Matrix4 projection = ReadMatrixInForce(GL_PROJECTION_MATRIX);
   const Matrix4 fountain = ReadMatrixInForce(GL_MODELVIEW_MATRIX);
   const Matrix4 spin = ReadRotationAboutZ(sparkleSpin);
+  static QuadBatch cloud;
   for (int picture = 0; picture < 2; ++picture) {
     const bool stars = picture == 0;
-    static QuadBatch cloud;
     ClearQuadBatch(&cloud);
     for (const Sparkle& sparkle : Sparkles) {
       if ((sparkle.shapeChoice <= starUpTo) != stars) continue;

@@ -342,9 +342,9 @@ void Gl1TexCoordPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* p
   PointClientArray(&textureCoordArray, size, type, stride, pointer);
 }
 
-// The emulation's own draws from client arrays drew nothing of the scene's quads (separate position and texture
-// coordinate arrays): the vertices are handed to its immediate mode instead, which draws the
-// same quads as glBegin and glVertex do everywhere else in the scene.
+// The emulation's own draws from client arrays drew nothing of the scene's quads (separate position, colour and
+// texture coordinate arrays): the vertices are handed to its immediate mode instead, which draws the same quads and
+// triangles as glBegin and glVertex do everywhere else in the scene.
 void Gl1DrawArrays(GLenum mode, GLint first, GLsizei count) {
   if (!vertexArray.enabled || vertexArray.pointer == nullptr) return;
   Gl1Begin(mode);
