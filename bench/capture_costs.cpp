@@ -88,15 +88,14 @@ void MeasureLane(LaneCost* cost) {
   } else {
     VideoFile* video = OpenScratchVideo(path, width, height);
     if (video == nullptr) return;
-    PicturePipeline pipeline;
     const double wall = NowMilliseconds(), cpu = CpuMilliseconds();
-    StartPicturePipeline(&pipeline, video, &track, bytes, soundFramesPerPicture);
+    PicturePipeline* pipeline = StartPicturePipeline(video, &track, bytes, soundFramesPerPicture);
     for (int i = 0; i < framesToMeasure; ++i) {
-      unsigned char* picture = NextPictureBuffer(&pipeline);
+      unsigned char* picture = NextPictureBuffer(pipeline);
       if (picture == nullptr) break;
-      QueuePicture(&pipeline, DrawDemoFrame(&demo, picture));
+      QueuePicture(pipeline, DrawDemoFrame(&demo, picture));
     }
-    const bool written = FinishPicturePipeline(&pipeline, &failure) && FinishVideoFile(video, &failure);
+    const bool written = FinishPicturePipeline(pipeline, &failure) && FinishVideoFile(video, &failure);
     *cost = LaneCost{NowMilliseconds() - wall, CpuMilliseconds() - cpu, framesToMeasure, written};
     CloseVideoFile(video);
   }

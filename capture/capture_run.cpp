@@ -89,15 +89,14 @@ struct Recording {
   SoundTrack track;
   bool trackOpen;
   VideoFile* video;
-  PicturePipeline pipeline;  // encodes into `video` from the track while frames are drawn
-  bool pipelineRunning;
+  PicturePipeline* pipeline;  // encodes into `video` from the track while frames are drawn
   StagedFile videoFile;
   StagedFile pictureFile;
 };
 
 void Release(Recording* recording, bool keepFiles) {
-  if (recording->pipelineRunning) StopPicturePipeline(&recording->pipeline);
-  recording->pipelineRunning = false;
+  StopPicturePipeline(recording->pipeline);
+  recording->pipeline = nullptr;
   CloseVideoFile(recording->video);
   recording->video = nullptr;
   if (!keepFiles) {
@@ -154,9 +153,8 @@ static int RecordOne(const CaptureOptions& options, DemoFrames* shared) {
   }
 
   // Frame n + 1 is drawn while frame n is converted, encoded and written on the pipeline's thread.
-  StartPicturePipeline(&recording.pipeline, recording.video, &recording.track, ReadBackBytes(width, height),
-                       soundFramesPerPicture);
-  recording.pipelineRunning = true;
+  recording.pipeline = StartPicturePipeline(recording.video, &recording.track, ReadBackBytes(width, height),
+                                            soundFramesPerPicture);
   Progress progress;
   StartProgress(&progress, options.frames);
   for (long long frame = 0; frame < options.frames; ++frame) {
@@ -166,7 +164,7 @@ static int RecordOne(const CaptureOptions& options, DemoFrames* shared) {
       Report("interrupted: nothing was written");
       return captureInterrupted;
     }
-    unsigned char* picture = NextPictureBuffer(&recording.pipeline);
+    unsigned char* picture = NextPictureBuffer(recording.pipeline);
     if (picture == nullptr) break;  // the encoder failed: FinishPicturePipeline says why
     const bool musicStarts = DrawDemoFrame(recording.demo, picture);
     if (frame == options.pngFrame &&
@@ -174,11 +172,12 @@ static int RecordOne(const CaptureOptions& options, DemoFrames* shared) {
       EndProgress(&progress);
       return Fail(&recording, "cannot write " + options.pngPath + ": " + failure);
     }
-    QueuePicture(&recording.pipeline, musicStarts);
+    QueuePicture(recording.pipeline, musicStarts);
     ShowProgress(&progress, frame + 1);
   }
-  recording.pipelineRunning = false;
-  if (!FinishPicturePipeline(&recording.pipeline, &failure)) {
+  PicturePipeline* finishing = recording.pipeline;
+  recording.pipeline = nullptr;
+  if (!FinishPicturePipeline(finishing, &failure)) {
     EndProgress(&progress);
     return Fail(&recording, "cannot write " + options.outputPath + ": " + failure);
   }

@@ -2,6 +2,35 @@
 // their own, with the sound mixed beside them, while the next pictures are being drawn.
 #include "capture/picture_pipeline.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int pipelineSlots = 3;  // pictures drawn ahead of the encoder at most; each is 1.4 MB at 800x600
+
+}  // namespace
+
+struct PicturePipeline {
+  VideoFile* video;   // written only by the encoder thread while it runs
+  SoundTrack* track;  // mixed only by the encoder thread while it runs
+  int soundFramesPerPicture;
+  std::vector<unsigned char> pictures[pipelineSlots];
+  bool musicStarts[pipelineSlots];  // the scene started its music with this picture
+  std::vector<short> sound;         // the encoder thread's own
+  long long queued;                 // pictures handed over so far
+  long long written;                // pictures the encoder thread has written, with their sound
+  bool closing;                     // nothing more comes: write what is queued, then end
+  bool abandoning;                  // end as soon as possible; what is queued is not written
+  bool failed;
+  std::string failure;
+  std::mutex lock;
+  std::condition_variable changed;
+  std::thread encoder;
+};
+
 namespace {
 
 // Pictures and their sound go to the encoders in exactly the order and with exactly the content of a recording that
@@ -39,17 +68,16 @@ void EncodePictures(PicturePipeline* pipeline) {
 
 }  // namespace
 
-void StartPicturePipeline(PicturePipeline* pipeline, VideoFile* video, SoundTrack* track, size_t pictureBytes,
-                          int soundFramesPerPicture) {
+PicturePipeline* StartPicturePipeline(VideoFile* video, SoundTrack* track, size_t pictureBytes,
+                                      int soundFramesPerPicture) {
+  PicturePipeline* pipeline = new PicturePipeline{};
   pipeline->video = video;
   pipeline->track = track;
   pipeline->soundFramesPerPicture = soundFramesPerPicture;
   for (std::vector<unsigned char>& picture : pipeline->pictures) picture.assign(pictureBytes, 0);
   pipeline->sound.assign(size_t(soundFramesPerPicture) * 2, 0);
-  pipeline->queued = pipeline->written = 0;
-  pipeline->closing = pipeline->abandoning = pipeline->failed = false;
-  pipeline->failure.clear();
   pipeline->encoder = std::thread(EncodePictures, pipeline);
+  return pipeline;
 }
 
 unsigned char* NextPictureBuffer(PicturePipeline* pipeline) {
@@ -73,17 +101,20 @@ int FinishPicturePipeline(PicturePipeline* pipeline, std::string* failure) {
     pipeline->closing = true;
     pipeline->changed.notify_all();
   }
-  if (pipeline->encoder.joinable()) pipeline->encoder.join();
-  if (!pipeline->failed) return 1;
-  *failure = pipeline->failure;
-  return 0;
+  pipeline->encoder.join();
+  const bool failed = pipeline->failed;
+  if (failed) *failure = pipeline->failure;
+  delete pipeline;
+  return failed ? 0 : 1;
 }
 
 void StopPicturePipeline(PicturePipeline* pipeline) {
+  if (pipeline == nullptr) return;
   {
     const std::lock_guard<std::mutex> held(pipeline->lock);
     pipeline->abandoning = true;
     pipeline->changed.notify_all();
   }
-  if (pipeline->encoder.joinable()) pipeline->encoder.join();
+  pipeline->encoder.join();
+  delete pipeline;
 }
