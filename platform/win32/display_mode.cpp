@@ -1,8 +1,8 @@
 // The display's mode on Win32: ChangeDisplaySettingsA for a temporary fullscreen mode, and the mouse cursor.
 #include "platform/win32/display_scale.h"
-#include "platform/win32/window_internal.h"
 #include "platform/win32/wine_notes.h"
 #include "platform/window_system.h"
+#include "platform/windows_names.h"
 
 int SwitchDisplayMode(int width, int height, int bitsPerPixel) {
   DEVMODEA mode{};

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "platform/resources.h"
-#include "platform/win32/window_internal.h"
+#include "platform/win32/font_registry.h"
+#include "platform/windows_names.h"
 
 namespace {
 std::vector<HANDLE> registeredFonts;

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "platform/resources.h"
-#include "platform/win32/window_internal.h"
+#include "platform/win32/font_registry.h"
+#include "platform/win32/fonts_internal.h"
 
 struct PlatformFont {
   HFONT font;

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "platform/gl.h"
+#include "platform/win32/gl_surface_internal.h"
+#include "platform/win32/gl_upscale.h"
 #include "platform/win32/window_internal.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "platform/gl.h"
 #include "platform/win32/display_scale.h"
+#include "platform/win32/gl_upscale.h"
 #include "platform/win32/window_internal.h"
 
 namespace {

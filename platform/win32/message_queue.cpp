@@ -1,6 +1,7 @@
 // The message queue on Win32: PeekMessageA, WaitMessage, DispatchMessageA, SendMessageA, PostMessageA and
 // DefWindowProcA, with the two answers the contract asks of the system that Windows gives differently.
 #include "platform/system.h"
+#include "platform/win32/message_queue_internal.h"
 #include "platform/win32/window_internal.h"
 #include "platform/window_system.h"
 

@@ -2,6 +2,7 @@
 #include "platform/clock.h"
 #include "platform/gl.h"
 #include "platform/gl_surface.h"
+#include "platform/win32/gl_surface_internal.h"
 #include "platform/win32/window_internal.h"
 
 namespace {

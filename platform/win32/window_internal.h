@@ -1,4 +1,5 @@
-// What the Win32 backend's files share about windows: a PlatformWindow is the window's HWND itself.
+// What window_system.cpp tells the backend's other files about the program's windows: a PlatformWindow is the
+// window's HWND itself.
 #pragma once
 #include "platform/window_system.h"
 #include "platform/windows_names.h"
@@ -16,27 +17,3 @@ int WindowDpi(HWND window);
 
 // The class a window of the program was made from, as the program registered it; null for any other window.
 const WindowClass* ProgramClassOf(HWND window);
-
-// Takes a quit posted to the thread off the queue and keeps it for the next peek for the thread's messages, so that
-// a modal loop (a warning box's) runs until its user ends it instead of ending on that quit at once.
-void SetThreadQuitAside();
-
-// Closes the font painted text is drawn in, once no window is left to draw in (window_paint.cpp).
-void ReleasePaintFont();
-
-// The fonts the program carries, registered for this process only (font_registry.cpp).
-void RegisterEmbeddedFonts();
-void UnregisterEmbeddedFonts();
-
-// A function of WGL_EXT_swap_control for the current context; null where the driver does not list the extension.
-void* SwapControlFunction(const char* name);
-
-// Before a swap: the frame the program drew in its own pixels, at the bottom left of a window drawn at a higher
-// DPI, scaled up to fill the window (gl_upscale.cpp). Nothing at 96 DPI.
-void ScaleFrameToWindow(HWND window);
-// A context is about to be deleted: what the scaling keeps in it goes with it.
-void ForgetFrameScaling(HGLRC context);
-
-struct PlatformFont;
-// The GDI font behind an open font, for selecting it into a device context.
-HFONT FontHandle(const PlatformFont* font);

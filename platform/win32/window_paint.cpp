@@ -7,6 +7,7 @@
 
 #include "platform/fonts.h"
 #include "platform/win32/display_scale.h"
+#include "platform/win32/fonts_internal.h"
 #include "platform/win32/memory_bitmap_internal.h"
 #include "platform/win32/window_internal.h"
 
@@ -15,35 +16,18 @@ struct PaintContext {
   PAINTSTRUCT paint;
   HDC dc;
   int dpi;
+  PlatformFont* font;    // the labels' font at the window's DPI, for this paint alone
+  HGDIOBJ previousFont;  // what the device context held before it
 };
 
 namespace {
 
 // The embedded face the labels are drawn in, at the size of a classic dialog's system font: 14 pixels to the
-// em gives a 16-pixel line with a 13-pixel ascent, at 100 %. Made on first use, like a stock font, for the DPI
-// the window is drawn at, and kept until the window system stops.
-constexpr const char* defaultFontName = "LiberationSans-Bold";
-constexpr int defaultFontPixels = 14;
-
-PlatformFont* defaultFont = nullptr;
-int defaultFontDpi = 0;
-
-HFONT DefaultFont(int dpi) {
-  if (defaultFont != nullptr && defaultFontDpi != dpi) ReleasePaintFont();
-  if (defaultFont == nullptr) {
-    defaultFont = OpenEmbeddedFont(defaultFontName, ToScreenPixels(defaultFontPixels, dpi));
-    defaultFontDpi = dpi;
-  }
-  return defaultFont != nullptr ? FontHandle(defaultFont) : nullptr;
-}
+// em gives a 16-pixel line with a 13-pixel ascent, at 100 %.
+constexpr const char* labelFontName = "LiberationSans-Bold";
+constexpr int labelFontPixels = 14;
 
 }  // namespace
-
-void ReleasePaintFont() {
-  CloseFont(defaultFont);
-  defaultFont = nullptr;
-  defaultFontDpi = 0;
-}
 
 void InvalidateWindowRect(PlatformWindow* window, const PaintRect* rect, int erase) {
   if (!IsPlatformWindow(window)) return;
@@ -55,14 +39,17 @@ void InvalidateWindowRect(PlatformWindow* window, const PaintRect* rect, int era
 
 PaintContext* BeginWindowPaint(PlatformWindow* window) {
   if (!IsPlatformWindow(window)) return nullptr;
-  auto* paint = new PaintContext{WindowHandle(window), {}, nullptr, WindowDpi(WindowHandle(window))};
+  auto* paint = new PaintContext{WindowHandle(window), {}, nullptr, WindowDpi(WindowHandle(window)), nullptr,
+                                nullptr};
   paint->dc = BeginPaint(paint->window, &paint->paint);
   if (paint->dc == nullptr) {
     delete paint;
     return nullptr;
   }
   SetBkMode(paint->dc, TRANSPARENT);  // text is always drawn without a background here
-  if (HFONT font = DefaultFont(paint->dpi)) SelectObject(paint->dc, font);
+  // Made for each paint, as a window's DPI is its own: a launcher repaints a few times a second at most.
+  paint->font = OpenEmbeddedFont(labelFontName, ToScreenPixels(labelFontPixels, paint->dpi));
+  if (paint->font != nullptr) paint->previousFont = SelectObject(paint->dc, FontHandle(paint->font));
   return paint;
 }
 
@@ -97,6 +84,8 @@ void DrawTextAt(PaintContext* paint, int x, int y, const char* text) {
 
 void EndWindowPaint(PaintContext* paint) {
   if (paint == nullptr) return;
+  if (paint->previousFont != nullptr) SelectObject(paint->dc, paint->previousFont);  // a font is never deleted in use
   EndPaint(paint->window, &paint->paint);
+  CloseFont(paint->font);
   delete paint;
 }

@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "platform/system.h"
 #include "platform/win32/display_scale.h"
+#include "platform/win32/font_registry.h"
 #include "platform/win32/window_internal.h"
 
 namespace {
@@ -133,7 +134,6 @@ int StartWindowSystem() {
 void StopWindowSystem() {
   EnumThreadWindows(GetCurrentThreadId(), DestroyProgramWindow, 0);
   while (!classes.empty()) UnregisterWindowClass(classes.back().name.c_str());
-  ReleasePaintFont();
   UnregisterEmbeddedFonts();
 }
 
