@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the web edition in build-web/: Debian's emscripten (and the browsers the tests drive) installed when missing,
-# libxmp and FreeType built to WebAssembly once from Debian's own source packages into build-web/deps/, then the
+# libxmp and FreeType built to WebAssembly once from Debian's own source packages into the user's cache, then the
 # project, packed into one self-contained page: build-web/wintergreet.html.
 #
 # tools/build-web.sh -DWG_GREETING=greeting.txt builds the page with one's own greeting instead (see the README),
@@ -9,7 +9,10 @@ set -euo pipefail
 caller=$PWD
 cd "$(dirname "$0")/.."
 root=$PWD
-deps=$root/build-web/deps
+# libxmp and FreeType for wasm32 are kept in the user's cache, which outlives build folders and clones, keyed by
+# what made them (tools/cached-deps.sh).
+source "$root/tools/cached-deps.sh"
+deps=$WG_CACHE/web-deps
 build=$root/build-web
 # The page's tests are the browsers' (tools/test-web.sh): no GoogleTest programs in this build.
 cmake_options=(-DCMAKE_BUILD_TYPE=MinSizeRel -DWG_BUILD_TESTS=OFF)
@@ -126,9 +129,16 @@ build_freetype() {
 }
 
 install_missing
+# One build at a time makes or changes the cached libraries; the others wait for it and then find them made. They
+# are remade from nothing whenever a compiler, a library's version or the recipe (these scripts) changes.
+lock_cached_deps web
+deps_key=$(cached_deps_key "$root/tools/web/compile-without-emcc.sh")
+cached_deps_current "$deps" "$deps_key" || rm -rf "$deps"
 mkdir -p "$deps"
 build_libxmp
 build_freetype
+cached_deps_made "$deps" "$deps_key"
+unlock_cached_deps
 ((deps_only == 0)) || exit 0
 
 # emcmake would run the build's tools under node with a flag that node 20 no longer knows.

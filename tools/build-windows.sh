@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the Windows build on Linux in build-windows/: the cross compiler and Wine installed when missing, libxmp
-# (from Debian's own source package) and GoogleTest cross-built once into build-windows/deps/, then the project.
+# (from Debian's own source package) and GoogleTest cross-built once into the user's cache, then the project.
 # Exit code 77: the cross toolchain could not be installed on this machine.
 #
 # tools/build-windows.sh -DWG_GREETING=greeting.txt builds the program with one's own greeting instead (see the
@@ -18,7 +18,10 @@ fi
 caller=$PWD
 cd "$(dirname "$0")/.."
 root=$PWD
-deps=$root/build-windows/deps
+# The cross-built libraries and a pristine Wine prefix are kept in the user's cache, which outlives build folders
+# and clones: each is keyed by what made it (tools/cached-deps.sh).
+source "$root/tools/cached-deps.sh"
+deps=$WG_CACHE/windows-deps
 build=$root/build-windows
 cmake_options=(-DCMAKE_BUILD_TYPE=Release)
 targets=()
@@ -62,7 +65,7 @@ build_libxmp() {
   local version
   version=$(dpkg-query -W -f='${source:Version}' libxmp-dev 2>/dev/null || true)
   [[ -f $prefix/lib/libxmp.a && $(cat "$deps/libxmp-version" 2>/dev/null) == "$version" ]] && return 0
-  rm -rf "$deps/src"
+  rm -rf "$deps/src" "$deps/libxmp-version"
   fetch_libxmp_source "$version"
   local source
   source=$(find "$deps/src" -mindepth 1 -maxdepth 1 -type d -name 'libxmp-*' | head -n 1)
@@ -85,20 +88,37 @@ build_googletest() {
   cmake --install "$deps/googletest-build" > /dev/null
 }
 
-# Wine's configuration for this build only (about 9 s, once). Without a display, Wine would ask to install its
-# .NET and browser engines; those DLLs are switched off for the set-up.
+# Wine's configuration for this build only: a copy of a pristine prefix made once for this Wine (about 9 s), so
+# that no run sees what an earlier one left in its registry. Without a display, Wine would ask to install its .NET
+# and browser engines; those DLLs are switched off for the set-up.
 make_wine_prefix() {
   [[ -f $WINEPREFIX/system.reg ]] && return 0
-  step "creating the Wine prefix $WINEPREFIX"
-  WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i > /dev/null 2>&1
-  wineserver -w
+  local pristine=$WG_CACHE/wine-prefix
+  local key
+  key=$(cached_deps_key)
+  if ! cached_deps_current "$pristine" "$key"; then
+    step "creating a pristine Wine prefix"
+    rm -rf "$pristine"
+    WINEPREFIX=$pristine WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i > /dev/null 2>&1
+    WINEPREFIX=$pristine wineserver -w
+    cached_deps_made "$pristine" "$key"
+  fi
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  cp -a "$pristine" "$WINEPREFIX"
 }
 
 install_missing
+# One build at a time makes or changes the cached libraries; the others wait for it and then find them made.
+lock_cached_deps windows
+# The libraries are remade from nothing whenever the compiler or the recipe (this script, its toolchain file) changes.
+deps_key=$(cached_deps_key "$toolchain")
+cached_deps_current "$deps" "$deps_key" || rm -rf "$deps"
 mkdir -p "$deps"
 build_libxmp
 build_googletest
+cached_deps_made "$deps" "$deps_key"
 make_wine_prefix
+unlock_cached_deps
 
 # The build runs programs of its own under Wine (the resource and icon tools, test discovery): one server for
 # all, with Wine's services started apart so that they hold none of the build's output open.

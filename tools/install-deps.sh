@@ -13,7 +13,7 @@ for option in "$@"; do
   esac
 done
 
-packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libxmp-dev libgl-dev libglu1-mesa-dev
+packages=(cmake g++ make ccache pkg-config libsdl2-dev libsdl2-ttf-dev libxmp-dev libgl-dev libglu1-mesa-dev
           libgl1-mesa-dri fonts-liberation2
           libegl-dev libfreetype-dev zlib1g-dev libavcodec-dev libavformat-dev libavutil-dev libswscale-dev)
 if ((test)); then
@@ -27,7 +27,7 @@ fi
 
 if ((windows)); then
   # Wine loads the GL and X libraries by name at run time, so no package depends on them: they are named here.
-  packages=(g++-mingw-w64-x86-64-posix wine wine64 cmake make dpkg-dev googletest fonts-liberation2
+  packages=(g++-mingw-w64-x86-64-posix wine wine64 cmake make ccache dpkg-dev googletest fonts-liberation2
             libgl1 libgl1-mesa-dri libxrandr2 libxrender1 libxi6 libxcursor1 libxinerama1 libxcomposite1
             libxxf86vm1)
 fi

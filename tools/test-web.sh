@@ -59,4 +59,6 @@ pulse_pid=$!
 for _ in $(seq 100); do [[ -S $runtime/native ]] && break; sleep 0.1; done
 [[ -S $runtime/native ]] || { cat "$runtime/pulse.log" >&2; echo "test-web: PulseAudio did not start" >&2; exit 1; }
 export PULSE_SERVER=unix:$runtime/native WG_WEB_REFERENCE=$reference
-xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --test-dir "$web_build" --output-on-failure
+# The runs share nothing but the display and the sound server, and wait on the browsers most of their time: all at
+# once.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --test-dir "$web_build" --output-on-failure -j8

@@ -7,6 +7,7 @@
 #include <GL/glu.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -240,8 +241,11 @@ void Gl1Bitmap(GLsizei width, GLsizei height, GLfloat xorig, GLfloat yorig, GLfl
   raster.y += ymove;
 }
 
+// The attribute stack keeps the list base, the one attribute the program pushes. A mask that asks for more is a
+// call this layer cannot honour: it says so on the console, and still pushes, so that the pops stay paired.
 void Gl1PushAttrib(GLbitfield mask) {
-  (void)mask;  // only the list base is ever pushed
+  if ((mask & ~GLbitfield(GL_LIST_BIT)) != 0)
+    std::fprintf(stderr, "gl1web: glPushAttrib(0x%x) saves the list base alone\n", unsigned(mask));
   savedListBases.push_back(listBase);
 }
 
@@ -251,11 +255,17 @@ void Gl1PopAttrib() {
   savedListBases.pop_back();
 }
 
+// The two matrices, which the emulation keeps in single precision; anything else is refused on the console and
+// leaves `params` as it was.
 void Gl1GetDoublev(GLenum pname, GLdouble* params) {
+  if (pname != GL_MODELVIEW_MATRIX && pname != GL_PROJECTION_MATRIX) {
+    std::fprintf(stderr, "gl1web: glGetDoublev(0x%x) is not kept here; only the modelview and projection matrices\n",
+                 unsigned(pname));
+    return;
+  }
   GLfloat values[16] = {};
   glGetFloatv(pname, values);
-  const int count = pname == GL_MODELVIEW_MATRIX || pname == GL_PROJECTION_MATRIX ? 16 : 1;
-  for (int i = 0; i < count; ++i) params[i] = values[i];
+  for (int i = 0; i < 16; ++i) params[i] = values[i];
 }
 
 void Gl1GetIntegerv(GLenum pname, GLint* params) {
