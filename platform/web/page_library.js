@@ -32,10 +32,10 @@ mergeInto(LibraryManager.library, {
           scale = Math.min(pageWidth / canvas.width, pageHeight / canvas.height);
           if (!canvas.classList.contains('wg-fullscreen')) scale = Math.min(1, scale);
         } else if (touch) {
-          // Room is left below the launcher for the page's own button.
+          // Room is left below the launcher (and, as it is centred, above) for the page's own button.
           var margin = 12, below = 64;
           scale = Math.max(1, Math.min(2, (pageWidth - 2 * margin) / canvas.width,
-                                       (pageHeight - 2 * margin - below) / canvas.height));
+                                       (pageHeight - 2 * below) / canvas.height));
           scale = Math.min(scale, (pageWidth - 2 * margin) / canvas.width);
           document.documentElement.style.setProperty('--wg-launcher-height', canvas.height * scale + 'px');
         }

@@ -93,11 +93,10 @@ const pictureOf = page => page.$eval('canvas.wg-scene', canvas => {
 });
 async function checkScene(page, what) {
   const viewport = await viewportOf(page);
-  // A turn of the phone reaches the page as a resize: the picture follows it.
+  // A turn of the phone reaches the page as a resize, which the picture follows: it is waited for.
   await page.waitForFunction(({width, height}) => {
-    const canvas = document.querySelector('canvas.wg-scene');
-    const b = canvas.getBoundingClientRect();
-    return b.width <= width + 0.5 && b.height <= height + 0.5;
+    const b = document.querySelector('canvas.wg-scene').getBoundingClientRect();
+    return b.right <= width + 0.5 && b.bottom <= height + 0.5 && (b.width >= width - 1 || b.height >= height - 1);
   }, {timeout: 10000}, viewport).catch(() => {});
   const picture = await pictureOf(page);
   check(inside(picture, viewport) && Math.abs(picture.width / picture.height - 4 / 3) < 0.005 &&
@@ -190,12 +189,24 @@ try {
   const page = await phonePage(browser.defaultBrowserContext());
   await page.goto(pageUrl);
   await launcherPainted(page);
+  await shoot(page, 'phone-launcher');
 
   // The launcher as wide as the phone allows, less a margin, its aspect kept.
   const launcher = await boxOf(page, launcherSelector);
   check(launcher.width >= 390 - 2 * 16 && inside(launcher, await viewportOf(page)) &&
         Math.abs(launcher.width / launcher.height - 300 / 154) < 0.01,
         `the launcher is scaled up to the phone's width less a margin (${describe(launcher)})`);
+  await page.setViewport(turned);
+  await page.waitForFunction(sel => document.querySelector(sel).getBoundingClientRect().bottom <= innerHeight,
+                             {timeout: 10000}, launcherSelector).catch(() => {});
+  const launcherTurned = await boxOf(page, launcherSelector);
+  check(launcherTurned.width > 300 && inside(launcherTurned, turned) &&
+        inside(await boxOf(page, '#make'), turned), `turned, it fits the phone again, "Make your own" below it ` +
+        `(${describe(launcherTurned)})`);
+  await shoot(page, 'phone-launcher-turned');
+  await page.setViewport(upright);
+  await page.waitForFunction(sel => document.querySelector(sel).getBoundingClientRect().width >= 390 - 32,
+                             {timeout: 10000}, launcherSelector).catch(() => {});
 
   // Windowed, then Run, by taps beside the labels; the scene fits upright and turned, and the screen stays awake.
   const [windowedRed, fullscreenRed] = await runWindowed(page);
@@ -250,8 +261,9 @@ try {
                                   [turned, 'turned'], [{...upright, height: 420}, 'upright, keyboard up'],
                                   [{...turned, height: 200}, 'turned, keyboard up']]) {
     await page.setViewport(viewport);
-    await page.waitForFunction(height => document.getElementById('maker').getBoundingClientRect().height <= height,
-                               {timeout: 10000}, viewport.height).catch(() => {});
+    // The page has taken in the new size once it says how much of it is visible.
+    await page.waitForFunction(height => getComputedStyle(document.documentElement)
+      .getPropertyValue('--wg-visible-height').trim() === height + 'px', {timeout: 10000}, viewport.height).catch(() => {});
     const panel = await boxOf(page, '#maker');
     // Each button in view, or brought into view by scrolling the panel where the screen is that short.
     const buttons = await page.$$eval('#maker button', all => all.map(b => {

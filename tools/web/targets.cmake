@@ -104,3 +104,6 @@ foreach(run "chromium;file" "firefox;file" "chromium;http")
   add_test(NAME web_${browser}_${scheme}
            COMMAND node ${WG_SOURCE_DIR}/tests/web/drive.mjs --browser ${browser} --page ${wg_page} ${scheme_option})
 endforeach()
+# WebKit (WebKitGTK's MiniBrowser, over WebDriver), the engine of every iPhone browser; and Chromium as a phone.
+add_test(NAME web_webkit_file COMMAND node ${WG_SOURCE_DIR}/tests/web/webkit.mjs --page ${wg_page})
+add_test(NAME web_chromium_phone COMMAND node ${WG_SOURCE_DIR}/tests/web/phone.mjs --page ${wg_page})
