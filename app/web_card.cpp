@@ -1,8 +1,6 @@
-// The card page's calls into the program: the one greeting check, the title, the sealed block for a new card, and
-// the greeting a link hands over.
+// The card page's calls into the program: the one greeting check, the title, and the sealed block for a new card.
 #include <cstdio>
 #include <string>
-#include <string_view>
 
 #include "scene/greeting.h"
 #include "scene/greeting_card.h"
@@ -69,40 +67,6 @@ const char* WebCardBlock(const char* text) {
     hex += digits;
   }
   return Answer(hex);
-}
-
-// The greeting of a link (the page's address after "#greeting="), handed over before the program starts: `size`
-// bytes at `link`, which are a greeting card block without its marker and filler (version, capacity, length,
-// checksum, then the greeting). It passes the check a card's block passes, and then is this program's block: the
-// program shows it as a card shows its own. Returns why a link is refused (the program's own block left as it
-// was), or empty.
-const char* WebCardTakeLink(const unsigned char* link, int size) {
-  constexpr size_t header = greetingCardHeaderSize - greetingCardMarkerSize;
-  if (link == nullptr || size < int(header)) return Answer("the link is cut off");
-  const size_t payload = size_t(size) - header;
-  if (payload > greetingCardCapacity) return Answer("the link holds more than a greeting can");
-  GreetingCardBlock block;
-  for (size_t i = 0; i < greetingCardSize; ++i) {
-    if (i < greetingCardMarkerSize)
-      block.bytes[i] = greetingCardBlock.bytes[i];
-    else if (i < greetingCardMarkerSize + header + payload)
-      block.bytes[i] = link[i - greetingCardMarkerSize];
-    else
-      block.bytes[i] = greetingCardFiller;
-  }
-  GreetingText linked;
-  std::string problem;
-  const GreetingCardState state = OpenGreetingCard(block, &linked, &problem);
-  if (state == GreetingCardState::damaged) {
-    // The block's own words, said of the link.
-    const std::string_view blockName = "the greeting block";
-    if (problem.compare(0, blockName.size(), blockName) == 0) problem.replace(0, blockName.size(), "the link");
-    return Answer(problem);
-  }
-  if (payload != CardNumber(block.bytes + 24)) return Answer("the link carries more than its greeting");
-  if (state == GreetingCardState::greeting)
-    for (size_t i = 0; i < greetingCardSize; ++i) greetingCardBlock.bytes[i] = block.bytes[i];
-  return "";
 }
 
 }  // extern "C"

@@ -66,7 +66,8 @@ add_subdirectory(launcher)
 add_subdirectory(app)
 # What the page's card maker calls: the greeting check and the block, from the program itself; the greeting of a
 # link; the launcher's labels, where a tap lands.
-target_sources(wintergreet PRIVATE ${WG_SOURCE_DIR}/app/web_card.cpp ${WG_SOURCE_DIR}/app/web_touch_targets.cpp)
+target_sources(wintergreet PRIVATE ${WG_SOURCE_DIR}/app/web_card.cpp ${WG_SOURCE_DIR}/app/web_card_link.cpp
+               ${WG_SOURCE_DIR}/app/web_touch_targets.cpp)
 
 # The program as one script: the wasm inside it (base64), started by the page as often as the launcher is shown.
 # ASYNCIFY lets its blocking loops yield to the browser: a buffer swap waits for the next animation frame, a wait
