@@ -287,6 +287,14 @@ try {
                              {timeout: 10000});
   const link = await page.evaluate(() => location.href);
   check(link.startsWith(pageUrl + '#greeting='), `"Copy link" puts the greeting into the page's address (${link.length} characters)`);
+  // A second link, for a page that carries the first greeting in its card element.
+  await page.$eval('#maker-text', area => area.select());
+  await page.keyboard.type('from: The Other Family\nmore snow\n');
+  await page.$eval('#maker-status', status => { status.textContent = ''; });
+  await page.tap('#maker-link');
+  await page.waitForFunction(() => /^The link is/.test(document.getElementById('maker-status').textContent),
+                             {timeout: 10000});
+  const otherLink = await page.evaluate(() => location.href);
   await collectBoxes(page);
   await page.close();
 
@@ -326,6 +334,36 @@ try {
   await shoot(refused, 'phone-tampered-link');
   await collectBoxes(refused);
   await refused.close();
+
+  // A card page (the first greeting in its card element, as Save writes it): a link to another greeting wins, a
+  // changed link leaves the card's own greeting, and a changed card element the built-in one, each said why.
+  const cardPage = (file, text) => {
+    fs.writeFileSync(file, fs.readFileSync(pageFile, 'latin1').replace(
+      '<script type="application/x-wintergreet-card"></script>',
+      `<script type="application/x-wintergreet-card">${text}</script>`), 'latin1');
+    return 'file://' + file;
+  };
+  const carried = Buffer.from(link.slice(link.indexOf('#greeting=') + 10), 'base64url').toString('base64');
+  const card = cardPage(path.join(folder, 'card.html'), carried);
+  const damagedCard = cardPage(path.join(folder, 'damaged.html'), carried.slice(0, 30) +
+                               (carried[30] === 'A' ? 'B' : 'A') + carried.slice(31));
+  const otherTitle = '.: Merry Christmas and Happy New Year from The Other Family :.';
+  for (const [address, title, saying, what] of [
+    [card + otherLink.slice(otherLink.indexOf('#')), otherTitle, '', "a link to a card page shows the link's greeting"],
+    [card + tampered.slice(tampered.indexOf('#')), linkTitle, /address cannot be shown.*checksum/,
+     "a changed link to a card page shows the card's greeting and says why"],
+    [damagedCard, builtInTitle, /this page carries cannot be shown.*the page's greeting block's checksum/,
+     'a card page whose greeting was changed shows the built-in greeting and says why']]) {
+    const opened = await phonePage(fresh);
+    await opened.goto(address);
+    await launcherPainted(opened);
+    await opened.waitForFunction(t => document.title === t, {timeout: 30000}, title).catch(() => {});
+    const told = await opened.$eval('#maker-status', status => status.offsetParent !== null ? status.textContent : '');
+    check(await opened.title() === title && (saying ? saying.test(told) : told === ''),
+          `${what} (${await opened.title()}${told ? '; ' + told : ''})`);
+    await collectBoxes(opened);
+    await opened.close();
+  }
   await fresh.close();
 
   // Where the page cannot run, it says so in plain words.

@@ -1,5 +1,5 @@
-// A link's greeting handed to the web page's program: taken as the program's own block only when it passes the
-// check a card's block passes; anything else is refused with the reason, and the block stays as it was.
+// A greeting handed to the web page's program (here a link's): taken as the program's own block only when it passes
+// the check a card's block passes; anything else is refused with the reason, and the block stays as it was.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,7 +9,7 @@
 #include "app/greeting_card_block.h"
 #include "scene/greeting_card.h"
 
-extern "C" const char* WebCardTakeLink(const unsigned char* link, int size);
+extern "C" const char* WebCardTakeGreeting(const unsigned char* bytes, int size, int fromLink);
 
 namespace {
 
@@ -17,10 +17,13 @@ namespace {
 std::vector<unsigned char> LinkOf(const std::string& text) {
   GreetingCardBlock block = EmptyGreetingCard();
   SealGreetingCard(text, &block);
-  return std::vector<unsigned char>(block.bytes + greetingCardMarkerSize, block.bytes + greetingCardHeaderSize + text.size());
+  return std::vector<unsigned char>(block.bytes + greetingCardMarkerSize,
+                                    block.bytes + greetingCardHeaderSize + text.size());
 }
 
-std::string Take(const std::vector<unsigned char>& link) { return WebCardTakeLink(link.data(), int(link.size())); }
+std::string Take(const std::vector<unsigned char>& link) {
+  return WebCardTakeGreeting(link.data(), int(link.size()), 1);
+}
 
 std::string CarriedSender() {
   const GreetingText* carried = CarriedGreeting();
