@@ -1,4 +1,4 @@
-// Base64 (RFC 4648, with padding), as a web page carries its wasm module in text.
+// Base64 (RFC 4648, with padding), as a web page carries its greeting block in text.
 #include "card/base64_text.h"
 
 namespace {

@@ -40,10 +40,11 @@ as_root() {
   if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
 }
 
-# The compiler, the font subsetter, and what the page's tests drive: both browsers, a display, a sound server.
+# The compiler, the font subsetter, and what the page's tests drive: the browsers (WebKit through its WebDriver), a
+# display, a sound server.
 install_missing() {
-  local packages=(emscripten cmake make dpkg-dev fonts-liberation2 fonttools chromium firefox-esr xvfb xauth
-                  pulseaudio npm imagemagick)
+  local packages=(emscripten cmake make dpkg-dev fonts-liberation2 fonttools chromium firefox-esr webkit2gtk-driver
+                  xvfb xauth pulseaudio npm imagemagick)
   local missing=() package
   for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

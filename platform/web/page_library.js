@@ -11,6 +11,134 @@ mergeInto(LibraryManager.library, {
     fullscreenWanted: 0,
     listening: false,
     frameStartedAt: 0,
+    sceneWindow: 0,  // the scene's window while its canvas is open
+    lastTouch: -1e9, // when the last tap was handled: the mouse events a browser makes up after it are not taken
+    historyEntry: 0, // the scene's window, while the history entry pushed at its start is the current one
+    wakeLock: null,
+
+    // Each canvas shown at the size the page has room for now (a phone turned, a window resized), aspect kept. The
+    // scene: 800x600 where that fits, scaled down where it does not; filling the page where it asked for the whole
+    // screen and the browser gave none. The launcher: as it is on a desktop; on a touch screen as large as a finger
+    // wants it (twice the skin, at most the page's width less a margin), its hit areas scaled with it.
+    Fit: function() {
+      var stage = WebPage.Stage();
+      var pageWidth = stage.clientWidth || window.innerWidth, pageHeight = stage.clientHeight || window.innerHeight;
+      var touch = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
+      for (var id in WebPage.canvases) {
+        var canvas = WebPage.canvases[id];
+        var scale = 1;
+        if (canvas.classList.contains('wg-scene')) {
+          if (WebPage.FullscreenElement() === canvas) { canvas.style.width = canvas.style.height = ''; continue; }
+          scale = Math.min(pageWidth / canvas.width, pageHeight / canvas.height);
+          if (!canvas.classList.contains('wg-fullscreen')) scale = Math.min(1, scale);
+        } else if (touch) {
+          // Room is left below the launcher (and, as it is centred, above) for the page's own button.
+          var margin = 12, below = 64;
+          scale = Math.max(1, Math.min(2, (pageWidth - 2 * margin) / canvas.width,
+                                       (pageHeight - 2 * below) / canvas.height));
+          scale = Math.min(scale, (pageWidth - 2 * margin) / canvas.width);
+          document.documentElement.style.setProperty('--wg-launcher-height', canvas.height * scale + 'px');
+        }
+        canvas.style.width = canvas.width * scale + 'px';
+        canvas.style.height = canvas.height * scale + 'px';
+      }
+      if (WebPage.closeControl && !WebPage.closeControl.hidden) WebPage.PlaceCloseControl();
+    },
+    FullscreenElement: function() { return document.fullscreenElement || document.webkitFullscreenElement || null; },
+    // Where the scene's picture shows on the screen: its canvas box, less the bars of a fullscreen canvas.
+    PictureBox: function(canvas) {
+      var box = canvas.getBoundingClientRect();
+      var scale = Math.min(box.width / canvas.width, box.height / canvas.height);
+      var width = canvas.width * scale, height = canvas.height * scale;
+      return {left: box.left + (box.width - width) / 2, top: box.top + (box.height - height) / 2,
+              width: width, height: height};
+    },
+
+    // The launcher's labels as the program names them ([left, top, right, bottom] each, in window pixels).
+    touchTargets: null,
+    // Where a tap lands in a painted window: on the nearest label, when one is within reach of the finger, so
+    // that each label's hit area grows to the half-way line between it and the next.
+    TapPosition: function(canvas, clientX, clientY) {
+      var box = canvas.getBoundingClientRect();
+      var x = Math.floor((clientX - box.left) * canvas.width / box.width);
+      var y = Math.floor((clientY - box.top) * canvas.height / box.height);
+      var reach = 24, nearest = reach, landX = x, landY = y;
+      (WebPage.touchTargets || []).forEach(function(target) {
+        var insideX = Math.min(Math.max(x, target[0]), target[2] - 1);
+        var insideY = Math.min(Math.max(y, target[1]), target[3] - 1);
+        var distance = Math.sqrt((x - insideX) * (x - insideX) + (y - insideY) * (y - insideY));
+        if (distance < nearest || distance === 0) { nearest = distance; landX = insideX; landY = insideY; }
+      });
+      return (landX & 0xFFFF) | ((landY & 0xFFFF) << 16);
+    },
+    ReadTouchTargets: function() {
+      if (WebPage.touchTargets || !Module['_WebTouchTargets']) return;
+      var at = Module['_WebTouchTargets']() >> 2, targets = [];
+      for (var i = 0; i < HEAP32[at]; ++i) targets.push(Array.prototype.slice.call(HEAP32, at + 1 + 4 * i, at + 5 + 4 * i));
+      WebPage.touchTargets = targets;
+    },
+
+    // A small close control over the scene's top right corner, shown for a few seconds after a tap on the scene:
+    // the way out on a screen with no Escape key. In the top layer where the browser has one, above a fullscreen
+    // canvas.
+    closeControl: null,
+    closeTimer: 0,
+    ShowCloseControl: function() {
+      var control = WebPage.closeControl;
+      if (!control) {
+        control = document.createElement('button');
+        control.type = 'button';
+        control.className = 'wg-close';
+        control.textContent = '\u00D7';
+        control.title = 'Close';
+        control.setAttribute('aria-label', 'Close');
+        control.tabIndex = -1;
+        control.hidden = true;
+        if (control.showPopover) control.popover = 'manual';
+        control.addEventListener('click', function() {
+          var window = WebPage.sceneWindow;
+          WebPage.HideCloseControl();
+          if (window) WebPage.Queue(window, 0x0010, 0, 0);  // WM_CLOSE: the scene ends as with Escape
+        });
+        document.body.appendChild(control);
+        WebPage.closeControl = control;
+      }
+      control.hidden = false;
+      if (control.showPopover && !control.matches(':popover-open')) control.showPopover();
+      WebPage.PlaceCloseControl();
+      clearTimeout(WebPage.closeTimer);
+      WebPage.closeTimer = setTimeout(WebPage.HideCloseControl, 4000);
+    },
+    PlaceCloseControl: function() {
+      var canvas = WebPage.canvases[WebPage.sceneWindow];
+      if (!canvas) return;
+      var picture = WebPage.PictureBox(canvas), control = WebPage.closeControl;
+      control.style.left = picture.left + picture.width - control.offsetWidth - 8 + 'px';
+      control.style.top = picture.top + 8 + 'px';
+    },
+    HideCloseControl: function() {
+      var control = WebPage.closeControl;
+      clearTimeout(WebPage.closeTimer);
+      if (!control) return;
+      if (control.hidePopover && control.matches(':popover-open')) control.hidePopover();
+      control.hidden = true;
+    },
+
+    // The screen stays awake while the scene runs, where the browser can promise that; a hidden page loses the
+    // lock, so it is asked for again when the page shows.
+    HoldWakeLock: function() {
+      if (!navigator.wakeLock || WebPage.wakeLock || !WebPage.sceneWindow || document.hidden) return;
+      WebPage.wakeLock = 'asking';
+      navigator.wakeLock.request('screen').then(function(lock) {
+        if (WebPage.wakeLock === 'asking' && WebPage.sceneWindow) { WebPage.wakeLock = lock; return; }
+        lock.release().catch(function() {});
+      }, function() { if (WebPage.wakeLock === 'asking') WebPage.wakeLock = null; });
+    },
+    ReleaseWakeLock: function() {
+      var lock = WebPage.wakeLock;
+      WebPage.wakeLock = null;
+      if (lock && lock !== 'asking') lock.release().catch(function() {});
+    },
 
     Queue: function(window, message, wParam, lParam) {
       WebPage.events.push([window, message, wParam, lParam]);
@@ -50,13 +178,28 @@ mergeInto(LibraryManager.library, {
       document.addEventListener('keyup', keyHandler);
       WebPage.fullscreenHandler = function() {
         // Leaving fullscreen (the browser's own Escape included) ends the demo, as closing its window does.
-        if (!document.fullscreenElement && WebPage.fullscreenWindow) {
+        if (!WebPage.FullscreenElement() && WebPage.fullscreenWindow) {
           var window = WebPage.fullscreenWindow;
           WebPage.fullscreenWindow = 0;
           WebPage.Queue(window, 0x0010, 0, 0);
         }
       };
       document.addEventListener('fullscreenchange', WebPage.fullscreenHandler);
+      document.addEventListener('webkitfullscreenchange', WebPage.fullscreenHandler);
+      WebPage.fitHandler = function() { WebPage.Fit(); };
+      window.addEventListener('resize', WebPage.fitHandler);
+      window.addEventListener('orientationchange', WebPage.fitHandler);
+      document.addEventListener('fullscreenchange', WebPage.fitHandler);
+      document.addEventListener('webkitfullscreenchange', WebPage.fitHandler);
+      // The browser's Back during the scene ends it, as Escape does: the launcher comes back.
+      WebPage.historyHandler = function() {
+        var window = WebPage.historyEntry;
+        WebPage.historyEntry = 0;
+        if (window && WebPage.canvases[window]) WebPage.Queue(window, 0x0010, 0, 0);
+      };
+      window.addEventListener('popstate', WebPage.historyHandler);
+      WebPage.visibilityHandler = function() { if (!document.hidden) WebPage.HoldWakeLock(); };
+      document.addEventListener('visibilitychange', WebPage.visibilityHandler);
       // The page ends this run (to start one with another greeting) with Escape, as a person would: closing the
       // launcher would run the scene.
       Module['endRun'] = function() {
@@ -69,6 +212,14 @@ mergeInto(LibraryManager.library, {
       document.removeEventListener('keydown', WebPage.keyHandler);
       document.removeEventListener('keyup', WebPage.keyHandler);
       document.removeEventListener('fullscreenchange', WebPage.fullscreenHandler);
+      document.removeEventListener('webkitfullscreenchange', WebPage.fullscreenHandler);
+      window.removeEventListener('resize', WebPage.fitHandler);
+      window.removeEventListener('orientationchange', WebPage.fitHandler);
+      document.removeEventListener('fullscreenchange', WebPage.fitHandler);
+      document.removeEventListener('webkitfullscreenchange', WebPage.fitHandler);
+      window.removeEventListener('popstate', WebPage.historyHandler);
+      document.removeEventListener('visibilitychange', WebPage.visibilityHandler);
+      if (WebPage.closeControl) WebPage.closeControl.remove();
     },
     Stage: function() { return Module['stage'] || document.body; },
 
@@ -150,31 +301,62 @@ mergeInto(LibraryManager.library, {
         var y = Math.floor((event.clientY - box.top) * canvas.height / box.height);
         return (x & 0xFFFF) | ((y & 0xFFFF) << 16);
       };
-      canvas.addEventListener('mousemove', function(event) { WebPage.Queue(window, 0x0200, 0, position(event)); });
+      // The mouse events a browser makes up after a tap are left out: the tap was taken as it ended.
+      var fromTap = function() { return performance.now() - WebPage.lastTouch < 1000; };
+      canvas.addEventListener('mousemove', function(event) {
+        if (!fromTap()) WebPage.Queue(window, 0x0200, 0, position(event));
+      });
       canvas.addEventListener('mousedown', function(event) {
-        if (event.button !== 0) return;
+        if (event.button !== 0 || fromTap()) return;
         WebPage.UnlockAudio();
         WebPage.Queue(window, 0x0201, 1, position(event));
       });
       canvas.addEventListener('mouseup', function(event) {
-        if (event.button === 0) WebPage.Queue(window, 0x0202, 0, position(event));
+        if (event.button === 0 && !fromTap()) WebPage.Queue(window, 0x0202, 0, position(event));
       });
+      // A tap is a click on the nearest label: the pointer comes, presses, lets go, and moves on the spot, which
+      // repaints the label in the red a click leaves (a finger leaves no hover behind it).
+      WebPage.ReadTouchTargets();
+      canvas.addEventListener('touchend', function(event) {
+        var touch = event.changedTouches[0];
+        if (!touch) return;
+        event.preventDefault();
+        WebPage.lastTouch = performance.now();
+        WebPage.UnlockAudio();
+        var at = WebPage.TapPosition(canvas, touch.clientX, touch.clientY);
+        WebPage.Queue(window, 0x0200, 0, at);
+        WebPage.Queue(window, 0x0201, 1, at);
+        WebPage.Queue(window, 0x0202, 0, at);
+        WebPage.Queue(window, 0x0200, 0, at);
+      }, {passive: false});
+    } else {
+      canvas.addEventListener('pointerdown', function() { WebPage.ShowCloseControl(); });
     }
     WebPage.Stage().appendChild(canvas);
     WebPage.canvases[window] = canvas;
     if (openGl) {
       WebPage.sceneShown = 1;
+      WebPage.sceneWindow = window;
       Module['canvas'] = canvas;
       // The scene's window names the greeting's sender: the page takes its title.
       if (title) document.title = UTF8ToString(title);
       if (WebPage.fullscreenWanted) {
+        // Where the browser shows no element on the whole screen (a phone's, often), the scene fills the page.
         WebPage.fullscreenWanted = 0;
         canvas.classList.add('wg-fullscreen');
-        WebPage.fullscreenWindow = window;
-        var request = canvas.requestFullscreen ? canvas.requestFullscreen() : null;
-        if (request && request.catch) request.catch(function() { WebPage.fullscreenWindow = 0; });
+        var ask = canvas.requestFullscreen || canvas.webkitRequestFullscreen;
+        WebPage.fullscreenWindow = ask ? window : 0;
+        var request = ask ? ask.call(canvas) : null;
+        if (request && request.catch) request.catch(function() { WebPage.fullscreenWindow = 0; WebPage.Fit(); });
       }
+      // The scene is a place of its own in the browser's history: Back leaves it for the launcher.
+      if (history.pushState) {
+        history.pushState({wintergreetScene: 1}, '');
+        WebPage.historyEntry = window;
+      }
+      WebPage.HoldWakeLock();
     }
+    WebPage.Fit();
     return 1;
   },
 
@@ -184,6 +366,7 @@ mergeInto(LibraryManager.library, {
     if (!canvas) return;
     canvas.style.display = 'block';
     WebPage.focus = window;
+    WebPage.Fit();
   },
 
   WebPageCloseWindow__deps: ['$WebPage'],
@@ -196,6 +379,16 @@ mergeInto(LibraryManager.library, {
       WebPage.fullscreenWindow = 0;
       if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(function() {});
     }
+    if (WebPage.sceneWindow === window) {
+      WebPage.sceneWindow = 0;
+      WebPage.HideCloseControl();
+      WebPage.ReleaseWakeLock();
+    }
+    // The scene ended by itself (Escape, the close control): its history entry goes, so that Back is the page's.
+    if (WebPage.historyEntry === window) {
+      WebPage.historyEntry = 0;
+      if (history.state && history.state.wintergreetScene) history.back();
+    }
     WebPage.events = WebPage.events.filter(function(event) { return event[0] !== window; });
     canvas.remove();
   },
@@ -205,7 +398,11 @@ mergeInto(LibraryManager.library, {
   WebPagePutPixels: function(window, pixels, width, height) {
     var canvas = WebPage.canvases[window];
     if (!canvas) return;
-    if (canvas.width !== width || canvas.height !== height) { canvas.width = width; canvas.height = height; }
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+      WebPage.Fit();
+    }
     var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4).slice(), width, height);
     canvas.getContext('2d').putImageData(image, 0, 0);
   },

@@ -77,26 +77,35 @@ changed=$({ cmp -l wintergreet card || true; } | awk -v from="$marker_at" -v to=
 [[ $("$card_tool" --show card) == $'from: The Card Family\nSNOW ON THE CARD' ]] ||
   fail "--show: $("$card_tool" --show card)"
 
-# A web page carrying the program as base64 text: its card is the same page around the card's program.
+# A web page: its card is the same page with the greeting in its card element and the sender in its title.
 page() {
-  printf '<!doctype html>\n<html><head><title>Wintergreet</title></head><body>\n<script>\n'
-  for program in "$@"; do
-    printf 'const module = "data:application/wasm;base64,'
-    base64 -w0 "$program"
-    printf '";\n'
-  done
-  printf '</script>\n</body></html>\n'
+  printf '<!doctype html>\n<html><head><title>Wintergreet</title></head><body>\n'
+  for text in "$@"; do printf '<script type="application/x-wintergreet-card">%s</script>\n' "$text"; done
+  printf '<script>\nconst module = "data:application/wasm;base64,%s";\n</script>\n</body></html>\n' \
+    "$(head -c 3000 wintergreet | base64 -w0)"
 }
-page wintergreet > wintergreet.html
-page card > card-page.html
+page '' > wintergreet.html
 "$card_tool" greeting.txt --from wintergreet.html > /dev/null
-cmp -s greeting.html card-page.html || fail "the page's card is not the page around the program's card"
+card_text=$(grep -o 'wintergreet-card">[^<]*' greeting.html | cut -d'>' -f2)
+[[ $(printf '%s' "$card_text" | base64 -d | tail -c +17) == $'from: The Card Family\nSNOW ON THE CARD' ]] ||
+  fail "the page's card element holds: $card_text"
+page "$card_text" | sed 's|<title>Wintergreet|<title>.: Merry Christmas and Happy New Year from The Card Family :.|' |
+  cmp -s - greeting.html || fail "the page's card is not the page with the greeting in its element and title"
 [[ $("$card_tool" --show greeting.html) == $'from: The Card Family\nSNOW ON THE CARD' ]] || fail "--show of a page"
-page wintergreet wintergreet > two-programs.html
+[[ $("$card_tool" --show wintergreet.html 2>&1) == *"carries no greeting of its own"* ]] || fail "--show of a page without"
+printf 'from: <b>&amp; Co</b>\nHi\n' > greeting-markup.txt
+"$card_tool" greeting-markup.txt -o markup.html --from greeting.html > /dev/null
+grep -qF '<title>.: Merry Christmas and Happy New Year from &lt;b&gt;&amp;amp; Co&lt;/b&gt; :.</title>' markup.html ||
+  fail "a sender's markup is not text in the title: $(grep -o '<title>.*</title>' markup.html)"
+page '' '' > two-blocks.html
 status=0
-"$card_tool" greeting.txt -o card.html --from two-programs.html 2> err || status=$?
-((status == 1)) && grep -q 'carries 2 greeting blocks' err || fail "a page of two programs: status $status: $(cat err)"
-rm greeting.html
+"$card_tool" greeting.txt -o card.html --from two-blocks.html 2> err || status=$?
+((status == 1)) && grep -q 'carries 2 greeting blocks' err || fail "a page of two blocks: status $status: $(cat err)"
+page 'AQAAAA@@' > not-base64.html
+status=0
+"$card_tool" greeting.txt -o card.html --from not-base64.html 2> err || status=$?
+((status == 1)) && grep -q 'greeting block is not whole' err || fail "a page's block not base64: status $status: $(cat err)"
+rm greeting.html markup.html
 
 # --show round-trips: its output makes the same card; a card of a card replaces the lines.
 "$card_tool" --show card > shown.txt

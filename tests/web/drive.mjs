@@ -348,12 +348,19 @@ try {
     const saveState = await downloaded;
     console.log(`info ${browserName}: Save -> wintergreet.html written in ${Date.now() - saveStart} ms`);
     const savedPage = path.join(saved, 'wintergreet.html');
-    const programOf = file => (/data:application\/octet-stream;base64,([A-Za-z0-9+/]+=*)/.exec(
-      fs.readFileSync(file, 'latin1')) || [])[1];
-    const savedProgram = saveState === 'completed' ? programOf(savedPage) : undefined;
-    check(savedProgram !== undefined && savedProgram === programOf(path.join(reference, 'card.html')) &&
-          savedProgram !== programOf(pageFile),
-          `Save writes wintergreet.html (${saveState}), carrying the program of wintergreet-card's card`);
+    // A card is the page with the greeting in its card element and the sender in its title; its program is the
+    // page's own.
+    const partOf = (file, pattern) => (pattern.exec(fs.readFileSync(file, 'latin1')) || [])[1];
+    const cardOf = file => partOf(file, /<script type="application\/x-wintergreet-card">([^<]*)<\/script>/);
+    const titleOf = file => partOf(file, /<title>([^<]*)<\/title>/);
+    const programOf = file => partOf(file, /data:application\/octet-stream;base64,([A-Za-z0-9+/]+=*)/);
+    const toolCardPage = path.join(reference, 'card.html');
+    const savedCard = saveState === 'completed' ? cardOf(savedPage) : undefined;
+    check(savedCard && savedCard === cardOf(toolCardPage) && cardOf(pageFile) === '' &&
+          titleOf(savedPage) === cardTitle && titleOf(toolCardPage) === cardTitle &&
+          programOf(savedPage) === programOf(pageFile) && programOf(toolCardPage) === programOf(pageFile),
+          `Save writes wintergreet.html (${saveState}), carrying the greeting of wintergreet-card's card in its card ` +
+          `element and its sender in its title, the program as it was`);
     await own.click('#make');
     await own.click('#maker-watch');
     check(await titled(cardTitle), 'Watch brings the launcher back carrying the greeting');
