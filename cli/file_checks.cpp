@@ -48,11 +48,12 @@ int CheckOutputFiles(const std::vector<std::string>& outputs, const std::vector<
   for (size_t i = 0; i < outputs.size(); ++i) {
     const std::string& output = outputs[i];
     FileIdentity found{};
-    if (ReadFileIdentity(output.c_str(), &found) == 1 && found.isFolder) {
+    const bool there = ReadFileIdentity(output.c_str(), &found) == 1;
+    if (there && found.isFolder) {
       *problem = "cannot write " + Quoted(output) + ": it is a folder; name a file";
       return 0;
     }
-    if (ReadFileIdentity(output.c_str(), &found) == 1 && !found.isRegular) {
+    if (there && !found.isRegular) {
       *problem = "cannot write " + Quoted(output) + ": it is a device, a pipe or a socket, not a file; the " +
                  "file is written beside it and renamed into place, which would replace it: name a file";
       return 0;
@@ -83,7 +84,7 @@ int CheckOutputFiles(const std::vector<std::string>& outputs, const std::vector<
 int CheckInputFile(const std::string& path, std::string* problem) {
   FileIdentity found{};
   if (ReadFileIdentity(path.c_str(), &found) != 1 || found.isRegular) return 1;
-  *problem = "cannot read " + Quoted(path) + (found.isFolder ? ": it is a folder" : ": it is a pipe, a device or a socket") +
-             ", not a file";
+  const std::string what = found.isFolder ? "a folder" : "a pipe, a device or a socket";
+  *problem = "cannot read " + Quoted(path) + ": it is " + what + ", not a file";
   return 0;
 }

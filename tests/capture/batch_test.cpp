@@ -87,7 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
     Recorder, GreetingLists,
     testing::Values(
         BatchRun{"SavedWithAByteOrderMark",
-                 [](const std::string& folder) { std::ofstream(folder + "/family.txt") << "\xEF\xBB\xBF" "anna.txt\r\n"; },
+                 [](const std::string& folder) {
+                   std::ofstream(folder + "/family.txt") << "\xEF\xBB\xBF" "anna.txt\r\n";
+                 },
                  {"--greetings", "family.txt"}, 0, "anna.mp4", ""},
         BatchRun{"EndlessDevice", [](const std::string&) {}, {"--greetings", "/dev/zero"}, 2, "",
                  "cannot read '/dev/zero': it is a pipe, a device or a socket, not a file"},
