@@ -115,7 +115,7 @@ TEST(Recorder, InterruptedBatchKeepsAndNamesTheVideosItFinished) {
   const std::string folder = FreshDirectory();
   for (const char* name : {"a", "b", "c"}) std::ofstream(folder + "/" + name + ".txt") << "Hello " << name << "\n";
   // Long enough that the request comes well inside the third recording.
-  ChildProgram child = StartChild({recorder, "--frames", "240", "--greeting", "a.txt", "--greeting", "b.txt",
+  ChildProgram child = StartChild({recorder, "--frames", "90", "--greeting", "a.txt", "--greeting", "b.txt",
                                    "--greeting", "c.txt"},
                                   folder, {"-DISPLAY"});
   std::string line;
