@@ -41,10 +41,11 @@ rm pipe
 echo "pipes refused: ok"
 
 # Each request to end, delivered as the card is renamed into place (the rename then fails as an interrupted call
-# would): exit as that signal asks, say so, and leave nothing.
+# would): exit as that signal asks, say so, and leave nothing. (A sanitized tool's leak check cannot run under the
+# tracer.)
 for signal in INT TERM HUP QUIT PIPE USR1 USR2 ALRM; do
   status=0
-  strace -f -o /dev/null -e trace=rename,renameat,renameat2 \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -o /dev/null -e trace=rename,renameat,renameat2 \
     -e inject=rename,renameat,renameat2:signal="$signal":error=EINTR \
     "$card_tool" family.txt --from wintergreet -o card > out 2> err || status=$?
   [[ -z $(hidden_files) ]] || fail "SIG$signal: left behind: $(hidden_files)"
