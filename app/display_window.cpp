@@ -108,7 +108,7 @@ int CreateDisplayWindow(DisplayWindow* record) {
   ShowPlatformWindow(record->window);
   record->visible = 1;
   ReshapeView(record->width, record->height);
-  std::memset(record->keys->down, 0, sizeof record->keys->down);
+  std::memset(record->keys, 0, sizeof *record->keys);
   return 1;
 }
 

@@ -33,6 +33,7 @@ intptr_t DisplayWindowProc(PlatformWindow* window, unsigned message, uintptr_t w
     case WM_KEYUP:
       if (wParam <= highestVirtualKey) {
         record->keys->down[wParam] = message == WM_KEYDOWN ? 1 : 0;
+        if (message == WM_KEYDOWN) record->keys->pressed[wParam] = 1;  // the release leaves it for the scene
         return 0;
       }
       break;

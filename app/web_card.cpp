@@ -1,6 +1,7 @@
 // The card page's calls into the program: the one greeting check, the title, and the sealed block for a new card.
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "scene/greeting.h"
 #include "scene/greeting_card.h"
@@ -12,9 +13,19 @@ namespace {
 // What the page is told is read before its next call: one answer at a time is enough.
 std::string answer;
 
+// The typed greeting, written by the page; every byte of it counts, a NUL among them, which the check refuses as
+// wintergreet-card does (read as a C string, the text would end there and be taken for a shorter one).
+std::string typedText;
+
 const char* Answer(std::string text) {
   answer = std::move(text);
   return answer.c_str();
+}
+
+// The greeting the page wrote for `text`: all of it but the terminating NUL the page writes after it.
+std::string_view Typed(const char* text) {
+  if (text != typedText.data()) return text;
+  return std::string_view(typedText.data(), typedText.size() - 1);
 }
 
 }  // namespace
@@ -23,16 +34,15 @@ extern "C" {
 
 // Room for the typed greeting, `size` bytes with its NUL: the page writes it there before each call below.
 char* WebCardText(int size) {
-  static std::string typed;
-  typed.assign(size_t(size > 0 ? size : 1), '\0');
-  return typed.data();
+  typedText.assign(size_t(size > 0 ? size : 1), '\0');
+  return typedText.data();
 }
 
 // What is wrong with the typed greeting, as the card maker and the recorder say it; empty when nothing is.
 const char* WebCardCheck(const char* text) {
   GreetingText typed;
   std::string problem;
-  if (ReadGreetingText(text, "Your greeting", &typed, &problem)) return "";
+  if (ReadGreetingText(Typed(text), "Your greeting", &typed, &problem)) return "";
   return Answer(problem);
 }
 
@@ -42,7 +52,7 @@ const char* WebCardTitle(const char* text) {
   std::string problem;
   const GreetingText* shown = ShownGreeting();
   if (text != nullptr) {
-    if (!ReadGreetingText(text, "Your greeting", &typed, &problem)) return "";
+    if (!ReadGreetingText(Typed(text), "Your greeting", &typed, &problem)) return "";
     shown = &typed;
   }
   char title[greetingTitleLength];
@@ -55,7 +65,7 @@ const char* WebCardTitle(const char* text) {
 const char* WebCardBlock(const char* text) {
   GreetingText typed;
   std::string problem;
-  if (!ReadGreetingText(text, "Your greeting", &typed, &problem)) return "";
+  if (!ReadGreetingText(Typed(text), "Your greeting", &typed, &problem)) return "";
   // The marker is copied from this program's own block: a second copy of it in the image would make it no card.
   GreetingCardBlock block;
   for (size_t i = 0; i < greetingCardSize; ++i) block.bytes[i] = greetingCardBlock.bytes[i];

@@ -8,11 +8,13 @@
 #include <cstring>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include "app/shell.h"
 #include "capture/demo_frames.h"
-#include "capture/output_files.h"
+#include "cli/file_checks.h"
+#include "cli/option_reader.h"
 #include "resources/version.h"
 #include "scene/scene_host.h"
 
@@ -101,24 +103,44 @@ std::string VideoNamedAfter(const std::string& greetingPath) {
   return (dot != std::string::npos && dot > 0 ? name.substr(0, dot) : name) + ".mp4";
 }
 
+// A list names at most mostCards files, each a path: far less than this.
+constexpr size_t largestList = 1 << 20;
+
 // The greeting files a list names, one a line; blank lines and lines starting with # are passed over, and a
-// relative path is taken from the list's own folder.
+// relative path is taken from the list's own folder. A byte order mark at its start is passed over, as in a
+// greeting file.
 bool ReadGreetingList(const std::string& listPath, std::vector<std::string>* paths, std::string* problem) {
-  std::ifstream list(listPath);
+  if (!CheckInputFile(listPath, problem)) return false;
+  std::ifstream list(listPath, std::ios::binary);
   if (!list) {
     *problem = "cannot read the greeting list " + listPath;
     return false;
   }
+  std::string text(largestList + 1, '\0');
+  list.read(text.data(), std::streamsize(text.size()));
+  if (list.bad()) {
+    *problem = "cannot read the greeting list " + listPath;
+    return false;
+  }
+  text.resize(size_t(list.gcount()));
+  if (text.size() > largestList) {
+    *problem = "the greeting list " + listPath + " is larger than " + std::to_string(largestList >> 20) +
+               " MiB; a list names at most " + std::to_string(mostCards) + " greeting files";
+    return false;
+  }
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   const size_t slash = listPath.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : listPath.substr(0, slash + 1);
+  std::istringstream lines(text);
   std::string line;
-  while (std::getline(list, line)) {
+  while (std::getline(lines, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') continue;
     const size_t end = line.find_last_not_of(" \t");
     const std::string path = line.substr(start, end - start + 1);
     paths->push_back(path[0] == '/' ? path : folder + path);
+    if (!CheckInputFile(paths->back(), problem)) return false;
   }
   if (paths->empty()) {
     *problem = "the greeting list " + listPath + " names no greeting file";
@@ -134,8 +156,9 @@ static int MakeCards(const std::vector<std::string>& greetingPaths, const std::v
                      bool lengthGiven, bool outputGiven, bool pngOutputGiven, CaptureOptions* options,
                      std::string* problem) {
   if (outputGiven || pngOutputGiven) {
-    *problem = std::string("with several greetings each video is named after its greeting file: ") +
-               (outputGiven ? "-o" : "--png-output") + " cannot name them (--output-folder says where they go)";
+    *problem = std::string("in a batch (a list, an output folder or several greetings) each video is named after ") +
+               "its greeting file: " + (outputGiven ? "-o" : "--png-output") +
+               " cannot name them (--output-folder says where they go)";
     return 0;
   }
   const std::string folder = options->outputFolder.empty() ? "" : options->outputFolder + "/";
@@ -188,30 +211,13 @@ int ParseCaptureOptions(int argc, char** argv, CaptureOptions* options, std::str
   std::vector<std::string> greetingPaths;
   std::vector<std::string> listPaths;  // --greetings files, inputs as much as the greetings they name
 
-  for (int i = 1; i < argc; ++i) {
-    std::string name = argv[i], value;
-    bool hasValue = false;
-    const size_t equals = name.find('=');
-    if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
-      value = name.substr(equals + 1);
-      name = name.substr(0, equals);
-      hasValue = true;
-    }
-    auto takeValue = [&]() {
-      if (hasValue) return true;
-      if (i + 1 >= argc) {
-        *problem = "option " + name + " needs a value";
-        return false;
-      }
-      value = argv[++i];
-      return true;
-    };
-    auto flag = [&]() {
-      if (!hasValue) return true;
-      *problem = "option " + name + " takes no value";
-      return false;
-    };
-
+  OptionReader reader;
+  StartOptions(&reader, argc, argv);
+  auto takeValue = [&]() { return TakeOptionValue(&reader, problem) == 1; };
+  auto flag = [&]() { return TakeNoValue(&reader, problem) == 1; };
+  while (NextOption(&reader)) {
+    const std::string& name = reader.name;
+    const std::string& value = reader.value;
     if (name == "-h" || name == "--help") {
       if (!flag()) return 0;
       options->help = true;
@@ -315,11 +321,14 @@ int ParseCaptureOptions(int argc, char** argv, CaptureOptions* options, std::str
                std::to_string(greetingPaths.size());
     return 0;
   }
-  if (greetingPaths.size() > 1)
+  // A batch names each video after its greeting file, however many there are: a list, a folder for the videos or
+  // more than one greeting file make one.
+  if (greetingPaths.size() > 1 || !listPaths.empty() || (!options->outputFolder.empty() && !greetingPaths.empty()))
     return MakeCards(greetingPaths, listPaths, framesGiven || secondsGiven, outputGiven, pngOutputGiven, options,
                      problem);
   if (!options->outputFolder.empty()) {
-    *problem = "--output-folder is for several greetings; one video is named with -o";
+    *problem = "--output-folder is for videos named after greeting files (--greeting, --greetings); the built-in " +
+               std::string("greeting's video is named with -o");
     return 0;
   }
   if (greetingPaths.size() == 1) options->greetingPath = greetingPaths[0];
@@ -376,8 +385,10 @@ void PrintCaptureHelp(FILE* out, const char* program) {
                "      --greetings LIST   a batch from a list: a text file naming one greeting file a line\n"
                "                         (relative to the list's folder; blank lines and # lines passed over)\n"
                "      --output-folder DIR  where a batch's videos go (default: here; made if missing),\n"
-               "                         each named after its greeting file, NAME.mp4 for NAME.txt; a card\n"
-               "                         that fails does not stop the others\n"
+               "                         each named after its greeting file, NAME.mp4 for NAME.txt, for one\n"
+               "                         greeting as for many; every greeting is checked before the first is\n"
+               "                         recorded, and one refused or unreadable stops the batch; a recording\n"
+               "                         that fails then does not stop the others\n"
                "      --fps-overlay      show the frames-per-second counter, as the F key does\n"
                "      --no-fps-overlay   do not show it (the default)\n"
                "      --seed TICK        the tick count the scene starts at, which seeds the snow and the\n"
@@ -389,7 +400,8 @@ void PrintCaptureHelp(FILE* out, const char* program) {
                "The screen stays black for the first three seconds (up to and with the frame at exactly 3 s);\n"
                "the scene and the music begin on frame %lld.\n"
                "Exit status: 0 done, 1 the recording failed, 2 bad options or greeting file, 130 interrupted.\n"
-               "Whatever the reason, a recording that did not finish leaves no file behind.\n"
+               "Whatever the reason, a recording that did not finish leaves no file behind; an interrupted\n"
+               "batch keeps the videos it finished, and names them.\n"
                "\n"
                "Wintergreet " WG_VERSION ", released under " WG_LICENCE ".\n",
                program, defaultOutput, lineCount, defaultFrames, defaultFrames / videoFrameRate / 60,

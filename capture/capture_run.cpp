@@ -16,8 +16,8 @@
 #include "capture/progress.h"
 #include "capture/read_back_pixels.h"
 #include "capture/sound_track.h"
-#include "capture/staged_file.h"
 #include "capture/video_file.h"
+#include "cli/staged_file.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "resources/version.h"
@@ -65,8 +65,8 @@ long long FileBytes(const std::string& path) {
   return facts.bytes;
 }
 
-// The names of the files written, one a line on standard output: as they are for a program that reads them, in
-// a form that cannot act on a terminal for a person. 1 once they are out; 0 with `failure` set.
+// The names of the files written, one a line on standard output, once they are in place: as they are for a program
+// that reads them, in a form that cannot act on a terminal for a person. 1 once they are out; 0 with `failure` set.
 int PrintWrittenNames(const CaptureOptions& options, std::string* failure) {
   const bool person = StandardOutputIsTerminal() == 1;
   for (const std::string* path : {&options.outputPath, &options.pngPath}) {
@@ -109,7 +109,16 @@ void Release(Recording* recording, bool keepFiles) {
   recording->demoOpen = false;
 }
 
-int Fail(Recording* recording, const std::string& why) {
+// An end asked for from outside. In a batch the videos finished before stay, and the batch names them at its end.
+int Interrupt(Recording* recording, const CaptureOptions& options, bool inBatch) {
+  Release(recording, false);
+  Report(inBatch ? "interrupted: " + options.outputPath + " was not written" : "interrupted: nothing was written");
+  return captureInterrupted;
+}
+
+int Fail(Recording* recording, const CaptureOptions& options, bool inBatch, const std::string& why) {
+  // A request to end may be what made a step fail (a write cut short, a rename refused): it is an interruption.
+  if (TerminationRequested() != 0) return Interrupt(recording, options, inBatch);
   Release(recording, false);
   Report(why);
   Report("nothing was written");
@@ -123,21 +132,22 @@ int Fail(Recording* recording, const std::string& why) {
 static int RecordOne(const CaptureOptions& options, DemoFrames* shared) {
   Recording recording{};  // the scene keeps pointers into it until StopDemoFrames
   std::string failure;
+  auto fail = [&](const std::string& why) { return Fail(&recording, options, shared != nullptr, why); };
   const DemoSettings settings{options.date, options.startTick, options.frameRateOverlay, &options.greeting};
   if (shared != nullptr) {
     recording.demo = shared;
-    if (!RestartDemoScene(shared, &settings, &failure)) return Fail(&recording, failure);
+    if (!RestartDemoScene(shared, &settings, &failure)) return fail(failure);
   } else {
     recording.demo = &recording.ownDemo;
-    if (!StartDemoFrames(recording.demo, &settings, &failure)) return Fail(&recording, failure);
+    if (!StartDemoFrames(recording.demo, &settings, &failure)) return fail(failure);
     recording.demoOpen = true;
   }
-  if (!OpenSoundTrack(&recording.track)) return Fail(&recording, "the music could not be loaded");
+  if (!OpenSoundTrack(&recording.track)) return fail("the music could not be loaded");
   recording.trackOpen = true;
 
   // A folder where a file is asked for would only show when the finished file is moved into place.
   for (const std::string* path : {&options.outputPath, &options.pngPath})
-    if (IsFolder(*path)) return Fail(&recording, "cannot write " + *path + ": it is a folder");
+    if (IsFolder(*path)) return fail("cannot write " + *path + ": it is a folder");
 
   const int width = DemoWidth(recording.demo), height = DemoHeight(recording.demo);
   StageFile(&recording.videoFile, options.outputPath);
@@ -149,7 +159,7 @@ static int RecordOne(const CaptureOptions& options, DemoFrames* shared) {
   recording.video = OpenVideoFile(recording.videoFile.workPath, videoSettings, &failure);
   if (recording.video == nullptr) {
     // The user knows the file by the name they gave, not by its temporary one.
-    return Fail(&recording, "cannot write " + options.outputPath + ": " + failure);
+    return fail("cannot write " + options.outputPath + ": " + failure);
   }
 
   // Frame n + 1 is drawn while frame n is converted, encoded and written on the pipeline's thread.
@@ -160,9 +170,7 @@ static int RecordOne(const CaptureOptions& options, DemoFrames* shared) {
   for (long long frame = 0; frame < options.frames; ++frame) {
     if (TerminationRequested() != 0) {
       EndProgress(&progress);
-      Release(&recording, false);
-      Report("interrupted: nothing was written");
-      return captureInterrupted;
+      return Interrupt(&recording, options, shared != nullptr);
     }
     unsigned char* picture = NextPictureBuffer(recording.pipeline);
     if (picture == nullptr) break;  // the encoder failed: FinishPicturePipeline says why
@@ -170,7 +178,7 @@ static int RecordOne(const CaptureOptions& options, DemoFrames* shared) {
     if (frame == options.pngFrame &&
         !WritePngFile(recording.pictureFile.workPath, width, height, picture, &failure)) {
       EndProgress(&progress);
-      return Fail(&recording, "cannot write " + options.pngPath + ": " + failure);
+      return fail("cannot write " + options.pngPath + ": " + failure);
     }
     QueuePicture(recording.pipeline, musicStarts);
     ShowProgress(&progress, frame + 1);
@@ -179,17 +187,22 @@ static int RecordOne(const CaptureOptions& options, DemoFrames* shared) {
   recording.pipeline = nullptr;
   if (!FinishPicturePipeline(finishing, &failure)) {
     EndProgress(&progress);
-    return Fail(&recording, "cannot write " + options.outputPath + ": " + failure);
+    return fail("cannot write " + options.outputPath + ": " + failure);
   }
   EndProgress(&progress);
   if (!FinishVideoFile(recording.video, &failure))
-    return Fail(&recording, "cannot write " + options.outputPath + ": " + failure);
-  // The names go out before the files are put in place: whoever reads them must have them, or nothing is done.
-  if (!PrintWrittenNames(options, &failure)) return Fail(&recording, failure);
-  if (options.pngFrame >= 0 && !CommitStagedFile(&recording.pictureFile, &failure)) return Fail(&recording, failure);
+    return fail("cannot write " + options.outputPath + ": " + failure);
+  // A name goes out only once its file is in place; whoever reads the names must have them, or nothing is done.
+  if (options.pngFrame >= 0 && !CommitStagedFile(&recording.pictureFile, &failure))
+    return fail("cannot write " + options.pngPath + ": " + failure);
   if (!CommitStagedFile(&recording.videoFile, &failure)) {
-    std::remove(options.pngPath.c_str());
-    return Fail(&recording, failure);
+    if (options.pngFrame >= 0) std::remove(options.pngPath.c_str());
+    return fail("cannot write " + options.outputPath + ": " + failure);
+  }
+  if (!PrintWrittenNames(options, &failure)) {
+    std::remove(options.outputPath.c_str());
+    if (options.pngFrame >= 0) std::remove(options.pngPath.c_str());
+    return fail(failure);
   }
   const double seconds = ProgressSeconds(&progress);
   Release(&recording, true);
@@ -227,7 +240,7 @@ int RunCapture(const CaptureOptions& options) {
     Report("nothing was written");
     return captureFailed;
   }
-  std::vector<std::string> failed;
+  std::vector<std::string> failed, written;
   int status = captureDone;
   for (size_t card = 0; card < options.cards.size() && status != captureInterrupted; ++card) {
     const CaptureOptions& cardOptions = options.cards[card];
@@ -241,9 +254,18 @@ int RunCapture(const CaptureOptions& options) {
     const int result = RecordOne(cardOptions, &demo);
     if (result == captureInterrupted) status = captureInterrupted;
     if (result == captureFailed) failed.push_back(cardOptions.greetingPath);
+    if (result == captureDone) written.push_back(cardOptions.outputPath);
   }
   StopDemoFrames(&demo);
-  if (status == captureInterrupted) return status;
+  if (status == captureInterrupted) {
+    // The videos finished before the request are whole, and their names are out: they stay, and are named.
+    std::string list;
+    for (const std::string& path : written) list += " " + path;
+    Report(written.empty() ? std::string("interrupted: nothing was written")
+                           : "interrupted: " + std::to_string(written.size()) + " of " +
+                                 std::to_string(options.cards.size()) + " cards written and kept:" + list);
+    return status;
+  }
   if (failed.empty() && status == captureDone) {
     std::fprintf(stderr, "%s: all %zu cards written\n", programName, options.cards.size());
     return captureDone;

@@ -1,57 +1,41 @@
 // What the card maker is asked to do, read from its command line.
 #include "card/card_options.h"
 
+#include "cli/option_reader.h"
 #include "resources/version.h"
 
 int ParseCardOptions(int argc, char** argv, CardOptions* options, std::string* problem) {
   *options = CardOptions{};
-  for (int i = 1; i < argc; ++i) {
-    std::string name = argv[i], value;
-    bool hasValue = false;
-    const size_t equals = name.find('=');
-    if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
-      value = name.substr(equals + 1);
-      name = name.substr(0, equals);
-      hasValue = true;
-    }
-    auto takeValue = [&]() {
-      if (!hasValue) {
-        if (i + 1 >= argc) {
-          *problem = "option " + name + " needs a value";
-          return false;
-        }
-        value = argv[++i];
-      }
-      if (value.empty()) {
-        *problem = "option " + name + " needs a file name";
-        return false;
-      }
-      return true;
-    };
-    auto flag = [&]() {
-      if (!hasValue) return true;
-      *problem = "option " + name + " takes no value";
-      return false;
-    };
-
+  OptionReader reader;
+  StartOptions(&reader, argc, argv);
+  // A file's name, never empty.
+  auto takeFileName = [&]() {
+    if (!TakeOptionValue(&reader, problem)) return false;
+    if (!reader.value.empty()) return true;
+    *problem = "option " + reader.name + " needs a file name";
+    return false;
+  };
+  while (NextOption(&reader)) {
+    const std::string& name = reader.name;
+    const std::string& value = reader.value;
     if (name == "-h" || name == "--help") {
-      if (!flag()) return 0;
+      if (!TakeNoValue(&reader, problem)) return 0;
       options->help = true;
     } else if (name == "--version") {
-      if (!flag()) return 0;
+      if (!TakeNoValue(&reader, problem)) return 0;
       options->version = true;
     } else if (name == "-o" || name == "--output") {
-      if (!takeValue()) return 0;
+      if (!takeFileName()) return 0;
       if (value.back() == '/' || value.back() == '\\') {
         *problem = "the card's name must name a file: '" + value + "'";
         return 0;
       }
       options->outputPath = value;
     } else if (name == "--from") {
-      if (!takeValue()) return 0;
+      if (!takeFileName()) return 0;
       options->fromPath = value;
     } else if (name == "--show") {
-      if (!takeValue()) return 0;
+      if (!takeFileName()) return 0;
       options->showPath = value;
     } else if (name.size() > 1 && name[0] == '-') {
       *problem = "unknown option " + name;
@@ -90,7 +74,8 @@ void PrintCardHelp(FILE* out) {
                "                         optionally 'from: NAME', the sender named in the window title\n"
                "  -o, --output CARD      the card to write (default: beside the greeting file, under its name\n"
                "                         without the extension, and with the program's own: greeting.exe for\n"
-               "                         wintergreet.exe); replaced only once it is complete\n"
+               "                         wintergreet.exe, and never over a file of that name); replaced\n"
+               "                         only once it is complete\n"
                "      --from PROGRAM     the demo to copy: wintergreet, wintergreet.exe or wintergreet.html,\n"
                "                         or a card, whose lines are replaced (default: the wintergreet beside\n"
                "                         this tool, or the one on the PATH); it is never changed\n"

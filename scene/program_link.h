@@ -7,9 +7,11 @@
 #include "platform/gl_surface.h"
 #include "platform/window_messages.h"
 
-// One flag per virtual-key code: 1 while the key is down.
+// One flag per virtual-key code: 1 while the key is down. A press is also noted apart until the scene has taken
+// it, so that a key pressed and released between two frames (a quick tap on a slow machine) still counts.
 struct KeyboardState {
   int32_t down[256];
+  int32_t pressed[256];  // 1 from a press until the scene takes the key, whether it is still down or not
 };
 
 struct WindowClassInfo {

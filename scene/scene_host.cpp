@@ -25,6 +25,14 @@ KeyboardState* sceneKeys = nullptr;
 
 constexpr int frameRateKey = 'F';
 
+// A key down now, or pressed since the last look and released already, is acted on once: its entries go back to 0.
+bool TakeKey(KeyboardState* keys, int key) {
+  if (keys->down[key] != 1 && keys->pressed[key] != 1) return false;
+  keys->down[key] = 0;
+  keys->pressed[key] = 0;
+  return true;
+}
+
 void UseViewport(const int (&viewport)[4]) { glViewport(viewport[0], viewport[1], viewport[2], viewport[3]); }
 
 void DrawFrameRateOverlay() {
@@ -87,14 +95,8 @@ int InitScene(DisplayWindow* window, KeyboardState* keys) {
 
 void UpdateScene() {
   TickFrameRate();
-  if (sceneKeys->down[VK_ESCAPE] == 1) {
-    RequestQuit(sceneWindow);
-    sceneKeys->down[VK_ESCAPE] = 0;
-  }
-  if (sceneKeys->down[frameRateKey] == 1) {
-    showFrameRate = showFrameRate ? 0 : 1;
-    sceneKeys->down[frameRateKey] = 0;
-  }
+  if (TakeKey(sceneKeys, VK_ESCAPE)) RequestQuit(sceneWindow);
+  if (TakeKey(sceneKeys, frameRateKey)) showFrameRate = showFrameRate ? 0 : 1;
 }
 
 void DrawScene() {

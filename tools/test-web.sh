@@ -42,6 +42,12 @@ printf 'from: The Card Family\nsnow, on the card\n' > "$reference/refused-greeti
 status=0
 "$capture" --greeting "$reference/refused-greeting.txt" -o "$reference/refused.mp4" 2> "$reference/refused.txt" || status=$?
 [[ $status == 2 ]] || { cat "$reference/refused.txt" >&2; echo "test-web: the recorder took a line it cannot draw" >&2; exit 1; }
+# Pasted text with a NUL inside, and wintergreet-card's refusal of the same file.
+printf 'from: The Card Family\nsnow\0on the card\n' > "$reference/nul-greeting.txt"
+status=0
+"$linux_build/wintergreet-card" "$reference/nul-greeting.txt" --from "$web_build/wintergreet.html" \
+  -o "$reference/nul-card.html" 2> "$reference/refused-nul.txt" || status=$?
+[[ $status == 2 ]] || { cat "$reference/refused-nul.txt" >&2; echo "test-web: wintergreet-card took a NUL" >&2; exit 1; }
 
 step "testing the page in the browsers"
 runtime=$(mktemp -d)

@@ -5,6 +5,7 @@
 
 #include "platform/backend_dialogs.h"
 #include "platform/sdl/gl_preload_internal.h"
+#include "platform/sdl/window_internal.h"
 
 #if defined(__unix__)
 #include <pthread.h>
@@ -68,6 +69,13 @@ int ShowBoxEndingOnRequest(const char* caption, const char* text) {
   watch->endRequested = 0;
   boxShowing = 1;
   for (int i = 0; i < 2; ++i) sigaction(endSignals[i], &ending, &before[i]);
+  // A request that came before the handlers above were in place (a moment after Run, while the display mode was
+  // refused) waits in SDL's queue: no box then, and the request ends the program as it would have over a box.
+  if (SessionEndRequested()) {
+    for (int i = 0; i < 2; ++i) sigaction(endSignals[i], &before[i], nullptr);
+    boxShowing = 0;
+    return 1;
+  }
   const int shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption, text, nullptr) == 0 ? 1 : 0;
   for (int i = 0; i < 2; ++i) sigaction(endSignals[i], &before[i], nullptr);
   boxShowing = 0;

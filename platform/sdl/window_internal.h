@@ -26,6 +26,10 @@ struct PlatformWindow {
   bool refusesScreenSaver;  // the OpenGL display window keeps the screen awake while it exists
 };
 
+// True once a request to end the program has come (an interrupt or termination signal, which SDL turns into its
+// quit event), whether the window system has taken it yet or not (window_system.cpp).
+bool SessionEndRequested();
+
 // What painting kept for a window, dropped when the window goes (window_paint.cpp).
 void ForgetWindowPaint(PlatformWindow* window);
 int CountPaintRecords();

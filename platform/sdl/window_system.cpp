@@ -187,6 +187,12 @@ void PumpEvents() {
 
 }  // namespace
 
+bool SessionEndRequested() {
+  if (sessionEnding) return true;
+  SDL_PumpEvents();  // a signal SDL has noted becomes its quit event here
+  return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+}
+
 int StartWindowSystem() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return 1;
   // Closing the last window is the program's own business, not a reason for SDL to quit.

@@ -81,6 +81,19 @@ TEST_F(FrameLoop, NoFrameAfterEscape) {
   EXPECT_EQ(keepRunning, 0);
 }
 
+// A quick tap on a slow machine: the press and its release both come between two frames, and the press counts.
+TEST_F(FrameLoop, EscapeTappedBetweenTwoFramesEndsTheScene) {
+  constexpr intptr_t wasDown = intptr_t(1) << 30;
+  PostWindowMessage(harness.record.window, WM_KEYDOWN, VK_ESCAPE, 0);
+  PostWindowMessage(harness.record.window, WM_KEYUP, VK_ESCAPE, wasDown);
+  const uint64_t framesBefore = frameRate.frameCount;
+  const SDL_TimerID lost = SDL_AddTimer(1000, AskToStop, nullptr);  // ends the loop when the tap was not seen
+  RunFrameLoop(&harness.record);
+  SDL_RemoveTimer(lost);
+  EXPECT_EQ(frameRate.frameCount, framesBefore + 1) << "the tap was lost: the loop ran until it was asked to stop";
+  EXPECT_EQ(keepRunning, 0);
+}
+
 // Xvfb refuses the swap interval, so swaps return at once: the loop itself must keep to 60 frames a second.
 TEST_F(FrameLoop, SpacesFramesWhereSwapsReturnAtOnce) {
   ASSERT_EQ(NeedsFramePacing(ReadSwapPacing(harness.record.deviceContext)), 1);

@@ -98,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"PictureIsTheGreetingUnderAnotherSpelling", [](const std::string&) {},
                 {"-o", "new.mp4", "--png-output", "./g.txt", "--greeting", "g.txt"},
                 "cannot write './g.txt': it is 'g.txt', which is read"},
+        Refusal{"VideoIsAFolder", [](const std::string&) {}, {"-o", "."}, "cannot write '.': it is a folder"},
+        // The rename at the end would fail: found before anything is recorded, and no name is printed.
+        Refusal{"VideoNameTooLongForTheFileSystem", [](const std::string&) {}, {"-o", std::string(252, 'v') + ".mp4"},
+                "its name is longer than the 255 bytes a file system takes"},
         Refusal{"VideoIsAPipe",
                 [](const std::string& folder) { ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0); },
                 {"-o", "pipe"}, "cannot write 'pipe': it is a device, a pipe or a socket, not a file"},

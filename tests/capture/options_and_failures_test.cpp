@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{{"--greeting", "a.txt", "--greeting", "b.txt", "-o", "card.mp4"},
                             "-o cannot name them"},
                     Refusal{{"--greetings", "missing-list.txt"}, "cannot read the greeting list missing-list.txt"},
-                    Refusal{{"--output-folder", "cards"}, "--output-folder is for several greetings"}));
+                    Refusal{{"--output-folder", "cards"}, "--output-folder is for videos named after greeting files"}));
 
 // A batch shares one window and context, and every card is still the very file a run of its own makes: the
 // second card starts from the scene's beginning, not from where the first one left it. Two frames past the
@@ -173,7 +173,6 @@ INSTANTIATE_TEST_SUITE_P(
     Recorder, FailedRecordings,
     testing::Values(
         Failure{"UnwritableVideo", {"--frames", "30", "-o", "blocker/clip.mp4"}, {}, "cannot write blocker/clip.mp4"},
-        Failure{"OutputIsAFolder", {"--frames", "30", "-o", "."}, {}, "cannot write .: it is a folder"},
         // The picture fails after the video has been started: that goes too.
         Failure{"UnwritablePicture",
                 {"--frames", "30", "-o", "clip.mp4", "--png-frame", "3", "--png-output", "blocker/still.png"},

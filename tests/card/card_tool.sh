@@ -140,5 +140,5 @@ done
 nothing_written "refused outputs"
 "$card_tool" greeting-second.txt -o card --from wintergreet > /dev/null
 [[ $("$card_tool" --show card) == $'SECOND\n\nLINES' ]] || fail "the card was not replaced"
-[[ -z $(find . -name '.*.card-*') ]] || fail "a hidden file was left: $(find . -name '.*.card-*')"
+[[ -z $(find . -name '.*' ! -name .) ]] || fail "a hidden file was left: $(find . -name '.*' ! -name .)"
 echo "PASS: wintergreet-card refuses, copies and shows as it should"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The display's failures with the real program: a refused fullscreen mode runs windowed after its message,
-# whether the display has no such mode or lists one it then fails to switch to; a display without OpenGL gets
-# "Error Creating OpenGL Window" and a clean exit.
+# whether the display has no such mode or lists one it then fails to switch to, and a request to end that comes
+# with the refusal ends the program without the message; a display without OpenGL gets "Error Creating OpenGL
+# Window" and a clean exit.
 source "$(dirname "$0")/lib.sh"
 binary=$1
 unswitchable_display=$2  # loaded into the program: an 800x600 mode listed, every switch refused
@@ -45,6 +46,15 @@ grep -q "^fork with the driver at rest" "$work_dir/app.out" || fail "the driver 
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" LD_PRELOAD="$unswitchable_display" \
   start_app "$binary"
 refused_then_windowed "a listed mode not switched to"
+
+# A request to end that comes as the switch is refused, before the box is up: it ends the program as one that
+# comes while the box is up does, with no box left waiting for a person.
+UNSWITCHABLE_DISPLAY_TERMINATES=1 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+  LD_PRELOAD="$unswitchable_display" start_app "$binary"
+pass_launcher
+wait_exit 10
+[[ "$exit_code" == 0 ]] || fail "a termination request before the box: ended with code $exit_code"
+[[ $(count_windows_named Error) == 0 ]] || fail "a termination request before the box: the box was left up"
 stop_display
 
 # No OpenGL on the display at all.

@@ -3,6 +3,7 @@
 #include <X11/extensions/Xrandr.h>
 #include <dlfcn.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -80,9 +81,12 @@ extern "C" XRROutputInfo* XRRGetOutputInfo(Display* display, XRRScreenResources*
   return copy;
 }
 
-// Every change of the screen's configuration is refused, as by a driver that cannot set the mode.
+// Every change of the screen's configuration is refused, as by a driver that cannot set the mode. With
+// UNSWITCHABLE_DISPLAY_TERMINATES set, a request to end the program comes with the refusal, before the program
+// can say so: a kill that follows Run by a moment.
 extern "C" Status XRRSetCrtcConfig(Display*, XRRScreenResources*, RRCrtc, Time, int, int, RRMode, Rotation,
                                    RROutput*, int) {
+  if (std::getenv("UNSWITCHABLE_DISPLAY_TERMINATES") != nullptr) std::raise(SIGTERM);
   return RRSetConfigFailed;
 }
 

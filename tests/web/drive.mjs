@@ -7,7 +7,8 @@
 //   node drive.mjs --browser chromium|firefox --page wintergreet.html [--reference DIR] [--http]
 // DIR (default: $WG_WEB_REFERENCE) holds what tools/test-web.sh made with the Linux build: frame-N.rgb (800x600 RGB, top row first), the skin
 // as skin.rgb (300x154), music.s16 (the native render's first seconds, stereo 16-bit little-endian), greeting.txt
-// with card.html (wintergreet-card's card of the page), refused-greeting.txt with refused.txt (the recorder's refusal).
+// with card.html (wintergreet-card's card of the page), refused-greeting.txt with refused.txt (the recorder's refusal),
+// nul-greeting.txt with refused-nul.txt (wintergreet-card's refusal of a NUL).
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -338,6 +339,16 @@ try {
     check(refusal === 'Your greeting' + recorderSays.slice(recorderSays.indexOf(': line ')) &&
           await own.$eval('#maker-save', button => button.disabled),
           `a line the font cannot draw is refused as the recorder refuses it, and cannot be saved (${refusal})`);
+    // Pasted text with a NUL inside is refused as wintergreet-card refuses the same file, not cut short there.
+    const toolSaysOfNul = fs.readFileSync(path.join(reference, 'refused-nul.txt'), 'utf8').split('\n')[0];
+    await own.$eval('#maker-text', (area, pasted) => {
+      area.value = pasted;
+      area.dispatchEvent(new Event('input'));
+    }, fs.readFileSync(path.join(reference, 'nul-greeting.txt'), 'utf8'));
+    const nulRefusal = await own.$eval('#maker-status', status => status.textContent);
+    check(nulRefusal === 'Your greeting' + toolSaysOfNul.slice(toolSaysOfNul.indexOf(': line ')) &&
+          await own.$eval('#maker-save', button => button.disabled),
+          `a pasted NUL is refused as wintergreet-card refuses it, and cannot be saved (${nulRefusal})`);
     const fine = await typeGreeting('greeting.txt');
     check(fine === 'The title: ' + cardTitle, `the greeting made right is taken (${fine})`);
     const downloaded = new Promise(resolve => cdp.on('Browser.downloadProgress', event => {

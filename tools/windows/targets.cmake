@@ -25,6 +25,7 @@ add_subdirectory(music)
 add_subdirectory(scene)
 add_subdirectory(launcher)
 add_subdirectory(app)
+add_subdirectory(cli)
 add_subdirectory(card)
 
 # A windowed program: no console opens beside the launcher. The resources are the executable's own (the module

@@ -1,8 +1,9 @@
-// The recorder's files checked against each other before anything is written.
-#include "capture/output_files.h"
+// The command-line tools' files checked before anything is read or written.
+#include "cli/file_checks.h"
+
+#include <filesystem>
 
 #include "platform/system.h"
-#include "scene/greeting_text.h"
 
 namespace {
 
@@ -15,10 +16,10 @@ struct Place {
 };
 
 Place PlaceOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::filesystem::path whole(path);
+  const std::string folder = whole.has_parent_path() ? whole.parent_path().string() : std::string(".");
   Place place{};
-  place.name = slash == std::string::npos ? path : path.substr(slash + 1);
+  place.name = whole.filename().string();
   place.known = ReadFileIdentity(folder.c_str(), &place.folder) == 1;
   return place;
 }
@@ -38,7 +39,7 @@ bool AreOneFile(const std::string& a, const std::string& b) {
   return SamePlace(PlaceOf(a), PlaceOf(b));
 }
 
-std::string Quoted(const std::string& path) { return std::string("'").append(PrintableText(path)).append("'"); }
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
 }  // namespace
 
@@ -47,9 +48,19 @@ int CheckOutputFiles(const std::vector<std::string>& outputs, const std::vector<
   for (size_t i = 0; i < outputs.size(); ++i) {
     const std::string& output = outputs[i];
     FileIdentity found{};
-    if (ReadFileIdentity(output.c_str(), &found) == 1 && !found.isRegular && !found.isFolder) {
+    const bool there = ReadFileIdentity(output.c_str(), &found) == 1;
+    if (there && found.isFolder) {
+      *problem = "cannot write " + Quoted(output) + ": it is a folder; name a file";
+      return 0;
+    }
+    if (there && !found.isRegular) {
       *problem = "cannot write " + Quoted(output) + ": it is a device, a pipe or a socket, not a file; the " +
-                 "recording is written beside it and renamed into place, which would replace it: name a file";
+                 "file is written beside it and renamed into place, which would replace it: name a file";
+      return 0;
+    }
+    if (std::filesystem::path(output).filename().string().size() > longestFileName) {
+      *problem = "cannot write " + Quoted(output) + ": its name is longer than the " +
+                 std::to_string(longestFileName) + " bytes a file system takes: give a shorter one";
       return 0;
     }
     for (const std::string& input : inputs) {
@@ -68,4 +79,12 @@ int CheckOutputFiles(const std::vector<std::string>& outputs, const std::vector<
     }
   }
   return 1;
+}
+
+int CheckInputFile(const std::string& path, std::string* problem) {
+  FileIdentity found{};
+  if (ReadFileIdentity(path.c_str(), &found) != 1 || found.isRegular) return 1;
+  const std::string what = found.isFolder ? "a folder" : "a pipe, a device or a socket";
+  *problem = "cannot read " + Quoted(path) + ": it is " + what + ", not a file";
+  return 0;
 }
