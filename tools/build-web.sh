@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the web edition in build-web/: Debian's emscripten (and the browsers the tests drive) installed when missing,
-# libxmp and FreeType built to WebAssembly once from Debian's own source packages into build-web/deps/, then the
+# libxmp, FreeType and zlib built to WebAssembly once from Debian's own source packages into build-web/deps/, then the
 # project, packed into one self-contained page: build-web/wintergreet.html.
 #
 # tools/build-web.sh -DWG_GREETING=greeting.txt builds the page with one's own greeting instead (see the README),
@@ -125,10 +125,34 @@ build_freetype() {
   echo "$version" > "$deps/freetype-version"
 }
 
+# zlib, the version the Linux build links: the pictures are stored deflated, and the program inflates them (the
+# resource embedder, which runs under node, deflates them). Its files need no configuring: they are compiled as
+# they come, without the gz* file functions, which nothing here calls.
+build_zlib() {
+  local version source
+  version=$(dpkg-query -W -f='${source:Version}' zlib1g-dev 2>/dev/null || true)
+  [[ -f $prefix/lib/libz.a && $(cat "$deps/zlib-version" 2>/dev/null) == "$version" ]] && return 0
+  rm -rf "$deps"/src/zlib*
+  fetch_source zlib "$version"
+  source=$(find "$deps/src" -mindepth 1 -maxdepth 1 -type d -name 'zlib-*' | head -n 1)
+  step "building zlib for the web"
+  find_wasm_compiler
+  (cd "$source" && rm -f ./*.o libz.a &&
+   for file in adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil; do
+     $WG_WASM_CC -Os -c "$file.c" -o "$file.o" || exit 1
+   done &&
+   emar rcs libz.a ./*.o &&
+   install -D -m644 libz.a "$prefix/lib/libz.a" && install -D -m644 zlib.h "$prefix/include/zlib.h" &&
+   install -D -m644 zconf.h "$prefix/include/zconf.h") > "$deps/zlib-build.log" 2>&1 ||
+    { tail -n 30 "$deps/zlib-build.log" >&2; exit 1; }
+  echo "$version" > "$deps/zlib-version"
+}
+
 install_missing
 mkdir -p "$deps"
 build_libxmp
 build_freetype
+build_zlib
 ((deps_only == 0)) || exit 0
 
 # emcmake would run the build's tools under node with a flag that node 20 no longer knows.
