@@ -21,10 +21,10 @@ int activeCount = -1;  // -1: the embedded table, whose size is read lazily (sta
 
 int ActiveCount() { return activeCount < 0 ? embeddedResourceCount : activeCount; }
 
-// A deflated entry's bytes, inflated on its first lookup and kept for the run, found again by where the deflated
-// bytes are.
+// A deflated entry's bytes, inflated on its first lookup and kept for the run, found again by the deflated bytes'
+// place and both sizes.
 struct InflatedEntry {
-  const unsigned char* deflated;
+  ResourceEntry deflated;
   ResourceEntry entry;
   std::vector<unsigned char> bytes;
 };
@@ -35,12 +35,14 @@ const ResourceEntry* Inflated(const ResourceEntry* entry) {
   static std::list<InflatedEntry> kept;
   const std::lock_guard<std::mutex> lock(guard);
   for (const InflatedEntry& known : kept)
-    if (known.deflated == entry->data) return &known.entry;
+    if (known.deflated.data == entry->data && known.deflated.size == entry->size &&
+        known.deflated.inflatedSize == entry->inflatedSize)
+      return &known.entry;
   std::vector<unsigned char> bytes(entry->inflatedSize);
   uLongf size = uLongf(bytes.size());
   if (uncompress(bytes.data(), &size, entry->data, uLong(entry->size)) != Z_OK || size != bytes.size())
     return nullptr;
-  InflatedEntry& added = kept.emplace_back(InflatedEntry{entry->data, *entry, std::move(bytes)});
+  InflatedEntry& added = kept.emplace_back(InflatedEntry{*entry, *entry, std::move(bytes)});
   added.entry.data = added.bytes.data();
   added.entry.size = unsigned(added.bytes.size());
   added.entry.inflatedSize = 0;
