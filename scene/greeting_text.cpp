@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -24,6 +23,16 @@ struct Character {
   char32_t code;
   int column;  // counted in characters from 1
 };
+
+// One thing wrong with a file, and the line it is on (INT_MAX for the whole file), by which they are told in order.
+struct Problem {
+  int line;
+  std::string text;
+};
+
+void Tell(std::vector<Problem>* problems, int line, std::string text) {
+  problems->push_back(Problem{line, std::move(text)});
+}
 
 struct SourceLine {
   int number;                        // counted from 1, as an editor shows it
@@ -110,7 +119,7 @@ bool EndsLinesWithCarriageReturns(std::string_view text) {
 
 // Every line decoded and trimmed; each byte that begins no UTF-8 character is reported and counts as one column.
 void SplitLines(std::string_view text, std::string_view fileName, std::vector<SourceLine>* lines,
-                std::vector<std::string>* problems) {
+                std::vector<Problem>* problems) {
   size_t at = 0;
   while (at <= text.size()) {
     size_t end = text.find('\n', at);
@@ -126,8 +135,9 @@ void SplitLines(std::string_view text, std::string_view fileName, std::vector<So
       if (!DecodeCharacter(raw, &i, &code)) {
         char byte[8];
         std::snprintf(byte, sizeof byte, "0x%02X", unsigned((unsigned char)raw[start]));
-        problems->push_back(Where(fileName, line.number, column) + "the file is not UTF-8 text (the byte " + byte +
-                            " there begins no UTF-8 character); save it as UTF-8");
+        Tell(problems, line.number,
+             Where(fileName, line.number, column) + "the file is not UTF-8 text (the byte " + byte +
+                 " there begins no UTF-8 character); save it as UTF-8");
         // The bytes that would have continued it go with it: one problem for each broken character.
         for (i = start + 1; i < raw.size() && ((unsigned char)raw[i] & 0xC0u) == 0x80u;) ++i;
         continue;
@@ -156,29 +166,32 @@ bool IsSenderLine(const SourceLine& line) {
 }
 
 void ReadSender(const SourceLine& line, std::string_view fileName, GreetingText* greeting,
-                std::vector<std::string>* problems) {
+                std::vector<Problem>* problems) {
   size_t first = senderKey.size();
   while (first < line.characters.size() && (line.characters[first].code == ' ' || line.characters[first].code == '\t'))
     ++first;
   const size_t length = line.characters.size() - first;
   if (length == 0) {
-    problems->push_back(Where(fileName, line.number) + "'from:' names nobody; write the sender's name after it, or "
-                        "leave the line out");
+    Tell(problems, line.number,
+         Where(fileName, line.number) + "'from:' names nobody; write the sender's name after it, or leave the "
+                                        "line out");
     return;
   }
   std::string name;
   for (size_t i = first; i < line.characters.size(); ++i) {
     const Character& c = line.characters[i];
     if (IsControl(c.code)) {
-      problems->push_back(Where(fileName, line.number, c.column) + "the name after 'from:' holds " + Name(c.code) +
-                          "; a name is plain text");
+      Tell(problems, line.number,
+           Where(fileName, line.number, c.column) + "the name after 'from:' holds " + Name(c.code) +
+               "; a name is plain text");
       return;
     }
     AppendUtf8(c.code, &name);
   }
   if (length > size_t(senderNameLength)) {
-    problems->push_back(Where(fileName, line.number) + "the name after 'from:' has " + std::to_string(length) +
-                        " characters; the window title takes at most " + std::to_string(senderNameLength));
+    Tell(problems, line.number,
+         Where(fileName, line.number) + "the name after 'from:' has " + std::to_string(length) +
+             " characters; the window title takes at most " + std::to_string(senderNameLength));
     return;
   }
   std::memcpy(greeting->sender, name.data(), name.size());
@@ -203,7 +216,7 @@ std::string CentredLine(const std::vector<Shown>& shown, size_t from, size_t to)
 // and a line too long for the screen broken between words into as many as it takes. Every character the font
 // cannot draw is reported, and then a word too long for a line.
 void LayOutLine(const SourceLine& line, std::string_view fileName, std::vector<std::string>* screenLines,
-                std::vector<std::string>* problems) {
+                std::vector<Problem>* problems) {
   std::vector<Shown> shown;
   const size_t problemsBefore = problems->size();
   int previousColumn = 0;
@@ -222,8 +235,9 @@ void LayOutLine(const SourceLine& line, std::string_view fileName, std::vector<s
     bool drawn = !IsControl(c.code);
     for (int i = 0; i < capitals.count; ++i) drawn = drawn && FindGlyph(capitals.codes[i]).strip >= 0;
     if (!drawn) {
-      problems->push_back(Where(fileName, line.number, c.column) + "the glyph font cannot draw " + Name(c.code) +
-                          "; " + drawnRepertoire);
+      Tell(problems, line.number,
+           Where(fileName, line.number, c.column) + "the glyph font cannot draw " + Name(c.code) + "; " +
+               drawnRepertoire);
       continue;
     }
     for (int i = 0; i < capitals.count; ++i) shown.push_back(Shown{capitals.codes[i], c.column});
@@ -238,13 +252,15 @@ void LayOutLine(const SourceLine& line, std::string_view fileName, std::vector<s
       size_t wordEnd = from;
       while (wordEnd < shown.size() && shown[wordEnd].code != U' ') ++wordEnd;
       if (from == 0 && wordEnd == shown.size()) {
-        problems->push_back(Where(fileName, line.number) + "the line has " + std::to_string(shown.size()) +
-                            " characters; a greeting line holds at most " + std::to_string(greetingTextLength) +
-                            " (spaces at either end do not count)");
+        Tell(problems, line.number,
+             Where(fileName, line.number) + "the line has " + std::to_string(shown.size()) +
+                 " characters; a greeting line holds at most " + std::to_string(greetingTextLength) +
+                 " (spaces at either end do not count)");
       } else {
-        problems->push_back(Where(fileName, line.number, shown[from].column) + "the word there has " +
-                            std::to_string(wordEnd - from) + " characters; a greeting line holds at most " +
-                            std::to_string(greetingTextLength) + ", and a longer line is broken only between words");
+        Tell(problems, line.number,
+             Where(fileName, line.number, shown[from].column) + "the word there has " + std::to_string(wordEnd - from) +
+                 " characters; a greeting line holds at most " + std::to_string(greetingTextLength) +
+                 ", and a longer line is broken only between words");
       }
       break;
     }
@@ -260,15 +276,11 @@ void LayOutLine(const SourceLine& line, std::string_view fileName, std::vector<s
 }
 
 // The problems in the order of the file's lines, as found within each line; those of the whole file last.
-std::string JoinedProblems(std::vector<std::string> problems, std::string_view fileName) {
-  auto lineOf = [&](const std::string& problem) {
-    const std::string_view where = std::string_view(problem).substr(fileName.size());
-    return where.rfind(": line ", 0) == 0 ? std::atoi(problem.c_str() + fileName.size() + 7) : INT_MAX;
-  };
+std::string JoinedProblems(std::vector<Problem> problems) {
   std::stable_sort(problems.begin(), problems.end(),
-                   [&](const std::string& a, const std::string& b) { return lineOf(a) < lineOf(b); });
+                   [](const Problem& a, const Problem& b) { return a.line < b.line; });
   std::string joined;
-  for (const std::string& problem : problems) joined += (joined.empty() ? "" : "\n") + problem;
+  for (const Problem& problem : problems) joined += (joined.empty() ? "" : "\n") + problem.text;
   return joined;
 }
 
@@ -285,7 +297,7 @@ int ReadGreetingText(std::string_view text, std::string_view givenName, Greeting
     return 0;
   }
   // Every problem is told at once, each where it is, so that the whole file can be put right in one go.
-  std::vector<std::string> problems;
+  std::vector<Problem> problems;
   std::vector<SourceLine> lines;
   SplitLines(text, fileName, &lines, &problems);
 
@@ -315,14 +327,15 @@ int ReadGreetingText(std::string_view text, std::string_view givenName, Greeting
   const size_t count = screenLines.size();
   if (count > size_t(greetingLineCount)) {
     const bool broken = count != end - first;
-    problems.push_back(std::string(fileName) + ": " + std::to_string(count) + " greeting lines (" +
-                       (broken ? "with the long ones broken between words, from lines " : "lines ") +
-                       std::to_string(lines[first].number) + " to " + std::to_string(lines[end - 1].number) +
-                       "); a greeting holds at most " + std::to_string(greetingLineCount));
+    problems.push_back(
+        Problem{INT_MAX, std::string(fileName) + ": " + std::to_string(count) + " greeting lines (" +
+                             (broken ? "with the long ones broken between words, from lines " : "lines ") +
+                             std::to_string(lines[first].number) + " to " + std::to_string(lines[end - 1].number) +
+                             "); a greeting holds at most " + std::to_string(greetingLineCount)});
   }
   if (!problems.empty()) {
     *greeting = GreetingText{};
-    *problem = JoinedProblems(std::move(problems), fileName);
+    *problem = JoinedProblems(std::move(problems));
     return 0;
   }
   for (size_t i = 0; i < count; ++i) {
@@ -383,7 +396,8 @@ std::string PrintableLines(std::string_view text, std::string_view prefix) {
   std::string lines;
   for (size_t at = 0;;) {
     const size_t end = text.find('\n', at);
-    lines += std::string(prefix) + PrintableText(text.substr(at, end == std::string_view::npos ? end : end - at)) + "\n";
+    const std::string_view line = text.substr(at, end == std::string_view::npos ? end : end - at);
+    lines += std::string(prefix) + PrintableText(line) + "\n";
     if (end == std::string_view::npos) return lines;
     at = end + 1;
   }

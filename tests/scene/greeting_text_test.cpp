@@ -97,7 +97,8 @@ TEST(GreetingText, GreetingsInEveryAlphabetTheFontDrawsAreShownInCapitals) {
       {"Happy New Year, Anna & Tom", {"    HAPPY NEW YEAR, ANNA & TOM     "}},
       {"We'll see you soon?", {"        WE'LL SEE YOU SOON?        "}},
       {"Happy 2026/2027", {"          HAPPY 2026/2027          "}},
-      {"We\u2019ll \u201Csoon\u201D \u2013 \u00ABbient\u00F4t\u00BB\u2026", {"    WE'LL \"SOON\" - \u00ABBIENT\u00D4T\u00BB...    "}},
+      {"We\u2019ll \u201Csoon\u201D \u2013 \u00ABbient\u00F4t\u00BB\u2026",
+       {"    WE'LL \"SOON\" - \u00ABBIENT\u00D4T\u00BB...    "}},
       {"Joyeux Noël et bonne année", {"    JOYEUX NOËL ET BONNE ANNÉE     "}},
       {"Feliz Navidad y próspero Año Nuevo", {"FELIZ NAVIDAD Y PRÓSPERO AÑO NUEVO "}},
       {"Wesołych Świąt", {"          WESOŁYCH ŚWIĄT           "}},
@@ -186,7 +187,8 @@ TEST(GreetingText, RefusedFilesSayWhatIsWrongAndWhere) {
       {"Hi\n" + std::string(36, 'A') + "\n",
        "greeting.txt: line 2: the line has 36 characters; a greeting line holds at most 35 (spaces at either end "
        "do not count)"},
-      {"Merry Christmas \xF0\x9F\x8E\x84", "greeting.txt: line 1, column 17: the glyph font cannot draw '\xF0\x9F\x8E\x84' (U+1F384); " + fontList},
+      {"Merry Christmas \xF0\x9F\x8E\x84",
+       "greeting.txt: line 1, column 17: the glyph font cannot draw '\xF0\x9F\x8E\x84' (U+1F384); " + fontList},
       {"from: Oma\nFr\xC3\xB6hliche Weihnachten \xE3\x81\x8A\n",  // a Japanese letter
        "greeting.txt: line 2, column 23: the glyph font cannot draw '\xE3\x81\x8A' (U+304A); " + fontList},
       {"A\tB", "greeting.txt: line 1, column 2: the glyph font cannot draw a tab (U+0009); " + fontList},
