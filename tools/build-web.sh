@@ -128,8 +128,9 @@ build_freetype() {
 # zlib, the version the Linux build links: the pictures are stored deflated, and the program inflates them (the
 # resource embedder, which runs under node, deflates them). Its files need no configuring: they are compiled as
 # they come, without the gz* file functions, which nothing here calls, and with zlib's own prefix on every name
-# (Z_PREFIX, which the installed zconf.h sets for whoever includes it), so that they do not meet the copy of
-# zlib's inflate that FreeType carries for its gzip streams.
+# (Z_PREFIX, which the installed zconf.h sets for whoever includes it) and another name for its table of messages
+# (already named z_errmsg, and used only inside zlib), so that they do not meet the copy of zlib's inflate that
+# FreeType carries for its gzip streams.
 build_zlib() {
   local version source
   version=$(dpkg-query -W -f='${source:Version}' zlib1g-dev 2>/dev/null || true)
@@ -141,7 +142,7 @@ build_zlib() {
   find_wasm_compiler
   (cd "$source" && rm -f ./*.o libz.a &&
    for file in adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil; do
-     $WG_WASM_CC -Os -DZ_PREFIX -c "$file.c" -o "$file.o" || exit 1
+     $WG_WASM_CC -Os -DZ_PREFIX -Dz_errmsg=wg_z_errmsg -c "$file.c" -o "$file.o" || exit 1
    done &&
    emar rcs libz.a ./*.o &&
    install -D -m644 libz.a "$prefix/lib/libz.a" && install -D -m644 zlib.h "$prefix/include/zlib.h" &&
