@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "wintergreet-capture: interrupted: nothing was written\n");
       return captureInterrupted;
     }
-    std::fprintf(stderr, "wintergreet-capture: %s\nTry 'wintergreet-capture --help'.\n",
-                 PrintableText(problem).c_str());
+    std::fprintf(stderr, "%sTry 'wintergreet-capture --help'.\n",
+                 PrintableLines(problem, "wintergreet-capture: ").c_str());
     return captureBadOptions;
   }
   if (options.help) {

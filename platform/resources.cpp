@@ -1,7 +1,12 @@
 // The resources the executable carries (pictures, icon, music, fonts), looked up by type and name or number.
 #include "platform/resources.h"
 
+#include <zlib.h>
+
 #include <cstring>
+#include <list>
+#include <mutex>
+#include <vector>
 
 #include "platform/bitmap_decode.h"
 
@@ -16,6 +21,34 @@ int activeCount = -1;  // -1: the embedded table, whose size is read lazily (sta
 
 int ActiveCount() { return activeCount < 0 ? embeddedResourceCount : activeCount; }
 
+// A deflated entry's bytes, inflated on its first lookup and kept for the run, found again by the deflated bytes'
+// place and both sizes.
+struct InflatedEntry {
+  ResourceEntry deflated;
+  ResourceEntry entry;
+  std::vector<unsigned char> bytes;
+};
+
+const ResourceEntry* Inflated(const ResourceEntry* entry) {
+  if (entry == nullptr || entry->inflatedSize == 0) return entry;
+  static std::mutex guard;  // the recorder's lanes may look resources up at once
+  static std::list<InflatedEntry> kept;
+  const std::lock_guard<std::mutex> lock(guard);
+  for (const InflatedEntry& known : kept)
+    if (known.deflated.data == entry->data && known.deflated.size == entry->size &&
+        known.deflated.inflatedSize == entry->inflatedSize)
+      return &known.entry;
+  std::vector<unsigned char> bytes(entry->inflatedSize);
+  uLongf size = uLongf(bytes.size());
+  if (uncompress(bytes.data(), &size, entry->data, uLong(entry->size)) != Z_OK || size != bytes.size())
+    return nullptr;
+  InflatedEntry& added = kept.emplace_back(InflatedEntry{*entry, *entry, std::move(bytes)});
+  added.entry.data = added.bytes.data();
+  added.entry.size = unsigned(added.bytes.size());
+  added.entry.inflatedSize = 0;
+  return &added.entry;
+}
+
 bool SameType(const ResourceEntry& entry, const char* type) {
   return type != nullptr && std::strcmp(entry.type, type) == 0;
 }
@@ -27,7 +60,7 @@ const ResourceEntry* FindNamedResource(const char* type, const char* name) {
   for (int i = 0; i < ActiveCount(); ++i) {
     const ResourceEntry& entry = activeTable[i];
     if (SameType(entry, type) && entry.name != nullptr && std::strcmp(entry.name, name) == 0)
-      return &entry;
+      return Inflated(&entry);
   }
   return nullptr;
 }
@@ -35,7 +68,7 @@ const ResourceEntry* FindNamedResource(const char* type, const char* name) {
 const ResourceEntry* FindNumberedResource(const char* type, int number) {
   for (int i = 0; i < ActiveCount(); ++i) {
     const ResourceEntry& entry = activeTable[i];
-    if (SameType(entry, type) && entry.name == nullptr && entry.number == number) return &entry;
+    if (SameType(entry, type) && entry.name == nullptr && entry.number == number) return Inflated(&entry);
   }
   return nullptr;
 }

@@ -8,6 +8,7 @@ struct ResourceEntry {
   int number;
   const unsigned char* data;
   unsigned size;
+  unsigned inflatedSize = 0;  // 0: the bytes as they are; else `data` is zlib-deflated and inflates to this size
 };
 
 // Resource types. Numeric types are written "#n", as the platform they come from numbers them.
@@ -17,11 +18,14 @@ inline constexpr const char* resourceTypeNamedRawData = "RT_RCDATA";  // a type 
 inline constexpr const char* resourceTypeIcon = "ICON";      // one entry per icon size
 inline constexpr const char* resourceTypeFont = "FONT";      // TrueType files, by name
 
+// The lookups give every entry inflated (once, on its first lookup, then kept for the run); null when an entry
+// will not inflate, as for one that is missing.
 // The first entry of the type with that name (a null name never matches); null when there is none.
 const ResourceEntry* FindNamedResource(const char* type, const char* name);
 // The first entry of the type with that number; null when there is none.
 const ResourceEntry* FindNumberedResource(const char* type, int number);
-// The whole table, for lookups that want every entry of a kind (the icon's sizes).
+// The whole table, for lookups that want every entry of a kind (the icon's sizes), as stored: a deflated entry
+// is given inflated by the lookups above only.
 const ResourceEntry* ResourceTable(int* count);
 
 // Tests replace the table to take a resource away or to plant a broken one; the program never does.

@@ -6,11 +6,11 @@
 //
 //   offset  size  field
 //        0    16  marker: 0x7F "WintergreetCard"
-//       16     4  version: 1
-//       20     4  capacity: 1024, the payload's size
+//       16     4  version: 2
+//       20     4  capacity: 2048, the payload's size
 //       24     4  length: the payload's bytes in use; 0 for none (the program shows its built-in greeting)
 //       28     4  checksum: CRC-32 (as zlib's) of the length's 4 bytes followed by those payload bytes
-//       32  1024  payload: the greeting as a greeting file says it (UTF-8, an optional "from: NAME" line, then
+//       32  2048  payload: the greeting as a greeting file says it (UTF-8, an optional "from: NAME" line, then
 //                 one line each); the bytes past the length are the filler 0x0A
 //
 // The unused bytes are a non-zero filler, and the checksum of even an empty block is non-zero, so that no long run
@@ -24,8 +24,8 @@
 #include "scene/greeting_text.h"
 
 inline constexpr size_t greetingCardMarkerSize = 16;
-inline constexpr uint32_t greetingCardVersion = 1;
-inline constexpr size_t greetingCardCapacity = 1024;
+inline constexpr uint32_t greetingCardVersion = 2;  // 2: room for 17 lines of two-byte letters
+inline constexpr size_t greetingCardCapacity = 2048;
 inline constexpr size_t greetingCardHeaderSize = 32;
 inline constexpr size_t greetingCardSize = greetingCardHeaderSize + greetingCardCapacity;
 inline constexpr unsigned char greetingCardFiller = 0x0A;

@@ -1,18 +1,18 @@
 // The greeting file checked and laid out: the one check that both the build and the recorder run.
 #include "scene/greeting_text.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "scene/capital_letters.h"
+#include "scene/glyph_repertoire.h"
+
 namespace {
 
-// The cells of the glyph strip that hold a drawing; every other cell is black, the space's included.
-constexpr std::string_view drawnCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.:-";
-constexpr const char* drawableCharacters =
-    "it draws the letters A to Z (small letters are shown as capitals), the digits 0 to 9, the space, '.', ':' "
-    "and '-'";
 constexpr size_t largestFile = 64 * 1024;  // far beyond 17 lines; keeps a device or a wrong file from being read
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view senderKey = "from:";
@@ -23,6 +23,16 @@ struct Character {
   char32_t code;
   int column;  // counted in characters from 1
 };
+
+// One thing wrong with a file, and the line it is on (INT_MAX for the whole file), by which they are told in order.
+struct Problem {
+  int line;
+  std::string text;
+};
+
+void Tell(std::vector<Problem>* problems, int line, std::string text) {
+  problems->push_back(Problem{line, std::move(text)});
+}
 
 struct SourceLine {
   int number;                        // counted from 1, as an editor shows it
@@ -107,9 +117,9 @@ bool EndsLinesWithCarriageReturns(std::string_view text) {
          carriageReturn + 1 < text.size();
 }
 
-// Every line decoded and trimmed, or the place where the text stops being UTF-8.
-bool SplitLines(std::string_view text, std::string_view fileName, std::vector<SourceLine>* lines,
-                std::string* problem) {
+// Every line decoded and trimmed; each byte that begins no UTF-8 character is reported and counts as one column.
+void SplitLines(std::string_view text, std::string_view fileName, std::vector<SourceLine>* lines,
+                std::vector<Problem>* problems) {
   size_t at = 0;
   while (at <= text.size()) {
     size_t end = text.find('\n', at);
@@ -117,17 +127,22 @@ bool SplitLines(std::string_view text, std::string_view fileName, std::vector<So
     std::string_view raw = text.substr(at, end - at);
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);  // written on Windows
     SourceLine line{int(lines->size()) + 1, {}};
+    int column = 0;
     for (size_t i = 0; i < raw.size();) {
       char32_t code = 0;
       const size_t start = i;
+      ++column;
       if (!DecodeCharacter(raw, &i, &code)) {
         char byte[8];
         std::snprintf(byte, sizeof byte, "0x%02X", unsigned((unsigned char)raw[start]));
-        *problem = Where(fileName, line.number, int(line.characters.size()) + 1) +
-                   "the file is not UTF-8 text (the byte " + byte + " there begins no UTF-8 character); save it as UTF-8";
-        return false;
+        Tell(problems, line.number,
+             Where(fileName, line.number, column) + "the file is not UTF-8 text (the byte " + byte +
+                 " there begins no UTF-8 character); save it as UTF-8");
+        // The bytes that would have continued it go with it: one problem for each broken character.
+        for (i = start + 1; i < raw.size() && ((unsigned char)raw[i] & 0xC0u) == 0x80u;) ++i;
+        continue;
       }
-      line.characters.push_back(Character{code, int(line.characters.size()) + 1});
+      line.characters.push_back(Character{code, column});
     }
     auto isBlank = [](const Character& c) { return c.code == ' ' || c.code == '\t'; };
     while (!line.characters.empty() && isBlank(line.characters.back())) line.characters.pop_back();
@@ -138,7 +153,6 @@ bool SplitLines(std::string_view text, std::string_view fileName, std::vector<So
     if (end == text.size()) break;
     at = end + 1;
   }
-  return true;
 }
 
 bool IsSenderLine(const SourceLine& line) {
@@ -151,60 +165,123 @@ bool IsSenderLine(const SourceLine& line) {
   return true;
 }
 
-bool ReadSender(const SourceLine& line, std::string_view fileName, GreetingText* greeting, std::string* problem) {
+void ReadSender(const SourceLine& line, std::string_view fileName, GreetingText* greeting,
+                std::vector<Problem>* problems) {
   size_t first = senderKey.size();
   while (first < line.characters.size() && (line.characters[first].code == ' ' || line.characters[first].code == '\t'))
     ++first;
   const size_t length = line.characters.size() - first;
   if (length == 0) {
-    *problem = Where(fileName, line.number) + "'from:' names nobody; write the sender's name after it, or leave the "
-               "line out";
-    return false;
+    Tell(problems, line.number,
+         Where(fileName, line.number) + "'from:' names nobody; write the sender's name after it, or leave the "
+                                        "line out");
+    return;
   }
   std::string name;
   for (size_t i = first; i < line.characters.size(); ++i) {
     const Character& c = line.characters[i];
     if (IsControl(c.code)) {
-      *problem = Where(fileName, line.number, c.column) + "the name after 'from:' holds " + Name(c.code) +
-                 "; a name is plain text";
-      return false;
+      Tell(problems, line.number,
+           Where(fileName, line.number, c.column) + "the name after 'from:' holds " + Name(c.code) +
+               "; a name is plain text");
+      return;
     }
     AppendUtf8(c.code, &name);
   }
   if (length > size_t(senderNameLength)) {
-    *problem = Where(fileName, line.number) + "the name after 'from:' has " + std::to_string(length) +
-               " characters; the window title takes at most " + std::to_string(senderNameLength);
-    return false;
+    Tell(problems, line.number,
+         Where(fileName, line.number) + "the name after 'from:' has " + std::to_string(length) +
+             " characters; the window title takes at most " + std::to_string(senderNameLength));
+    return;
   }
   std::memcpy(greeting->sender, name.data(), name.size());
   greeting->sender[name.size()] = '\0';
-  return true;
 }
 
-// One line in capitals, centred in its 35 places as the stored lines are (an odd space goes to the right).
-bool LayOutLine(const SourceLine& line, std::string_view fileName, char* slot, std::string* problem) {
-  std::string text;
+struct Shown {
+  char32_t code;
+  int column;  // of the character typed
+};
+
+// A line's characters, `shown[from, to)`, centred in 35 places as the stored lines are (an odd space goes to the
+// right), as UTF-8.
+std::string CentredLine(const std::vector<Shown>& shown, size_t from, size_t to) {
+  const size_t spare = size_t(greetingTextLength) - (to - from);
+  std::string text(spare / 2, ' ');
+  for (size_t i = from; i < to; ++i) AppendUtf8(shown[i].code, &text);
+  return text.append(spare - spare / 2, ' ');
+}
+
+// One line as the font draws it: small letters as capitals, a combining mark composed with the letter before it,
+// and a line too long for the screen broken between words into as many as it takes. Every character the font
+// cannot draw is reported, and then a word too long for a line.
+void LayOutLine(const SourceLine& line, std::string_view fileName, std::vector<std::string>* screenLines,
+                std::vector<Problem>* problems) {
+  std::vector<Shown> shown;
+  const size_t problemsBefore = problems->size();
+  int previousColumn = 0;
   for (const Character& c : line.characters) {
-    char32_t code = c.code;
-    if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
-    if (code != ' ' && (code > 0x7F || drawnCharacters.find(char(code)) == std::string_view::npos)) {
-      *problem = Where(fileName, line.number, c.column) + "the glyph font cannot draw " + Name(c.code) + "; " +
-                 drawableCharacters;
-      return false;
+    const bool followsLetter = !shown.empty() && shown.back().column == previousColumn;
+    previousColumn = c.column;
+    if (IsCombiningMark(c.code) && followsLetter) {
+      const char32_t composed = ComposeWithMark(shown.back().code, c.code);
+      if (composed != 0) {
+        shown.back().code = composed;
+        previousColumn = shown.back().column;  // a second mark belongs to the same letter
+        continue;
+      }
     }
-    text += char(code);
+    const Capitals capitals = CapitalsOf(c.code);
+    bool drawn = !IsControl(c.code);
+    for (int i = 0; i < capitals.count; ++i) drawn = drawn && FindGlyph(capitals.codes[i]).strip >= 0;
+    if (!drawn) {
+      Tell(problems, line.number,
+           Where(fileName, line.number, c.column) + "the glyph font cannot draw " + Name(c.code) + "; " +
+               drawnRepertoire);
+      continue;
+    }
+    for (int i = 0; i < capitals.count; ++i) shown.push_back(Shown{capitals.codes[i], c.column});
   }
-  if (text.size() > size_t(greetingTextLength)) {
-    *problem = Where(fileName, line.number) + "the line has " + std::to_string(text.size()) +
-               " characters; a greeting line holds at most " + std::to_string(greetingTextLength) +
-               " (spaces at either end do not count)";
-    return false;
+  const size_t width = size_t(greetingTextLength);
+  std::vector<std::string> pieces;
+  size_t from = 0;
+  while (shown.size() - from > width) {
+    size_t end = from + width;  // the piece ends before the last space that leaves it at most 35 long
+    while (end > from && shown[end].code != U' ') --end;
+    if (end == from) {
+      size_t wordEnd = from;
+      while (wordEnd < shown.size() && shown[wordEnd].code != U' ') ++wordEnd;
+      if (from == 0 && wordEnd == shown.size()) {
+        Tell(problems, line.number,
+             Where(fileName, line.number) + "the line has " + std::to_string(shown.size()) +
+                 " characters; a greeting line holds at most " + std::to_string(greetingTextLength) +
+                 " (spaces at either end do not count)");
+      } else {
+        Tell(problems, line.number,
+             Where(fileName, line.number, shown[from].column) + "the word there has " + std::to_string(wordEnd - from) +
+                 " characters; a greeting line holds at most " + std::to_string(greetingTextLength) +
+                 ", and a longer line is broken only between words");
+      }
+      break;
+    }
+    size_t last = end;
+    while (last > from && shown[last - 1].code == U' ') --last;
+    pieces.push_back(CentredLine(shown, from, last));
+    from = end;
+    while (from < shown.size() && shown[from].code == U' ') ++from;
   }
-  const size_t before = (size_t(greetingTextLength) - text.size()) / 2;
-  std::memset(slot, 0, greetingSlotLength);
-  std::memset(slot, ' ', greetingTextLength);
-  std::memcpy(slot + before, text.data(), text.size());
-  return true;
+  if (problems->size() != problemsBefore) return;
+  pieces.push_back(CentredLine(shown, from, shown.size()));
+  screenLines->insert(screenLines->end(), pieces.begin(), pieces.end());
+}
+
+// The problems in the order of the file's lines, as found within each line; those of the whole file last.
+std::string JoinedProblems(std::vector<Problem> problems) {
+  std::stable_sort(problems.begin(), problems.end(),
+                   [](const Problem& a, const Problem& b) { return a.line < b.line; });
+  std::string joined;
+  for (const Problem& problem : problems) joined += (joined.empty() ? "" : "\n") + problem.text;
+  return joined;
 }
 
 }  // namespace
@@ -219,39 +296,52 @@ int ReadGreetingText(std::string_view text, std::string_view givenName, Greeting
                "them; save the file with Unix (LF) or Windows (CR LF) line ends";
     return 0;
   }
+  // Every problem is told at once, each where it is, so that the whole file can be put right in one go.
+  std::vector<Problem> problems;
   std::vector<SourceLine> lines;
-  if (!SplitLines(text, fileName, &lines, problem)) return 0;
+  SplitLines(text, fileName, &lines, &problems);
 
   // Blank lines before the first words and after the last are the editor's; blank lines between are pauses.
   auto isBlank = [](const SourceLine& line) { return line.characters.empty(); };
   size_t first = 0, end = lines.size();
   while (first < end && isBlank(lines[first])) ++first;
   while (end > first && isBlank(lines[end - 1])) --end;
-  if (first == end) {
+  if (first == end && problems.empty()) {
     *problem = std::string(fileName) + ": the file is empty; write 1 to " + std::to_string(greetingLineCount) +
                " greeting lines of up to " + std::to_string(greetingTextLength) + " characters, one a line";
     return 0;
   }
-  if (IsSenderLine(lines[first])) {
-    if (!ReadSender(lines[first], fileName, greeting, problem)) return 0;
+  if (first < end && IsSenderLine(lines[first])) {
+    ReadSender(lines[first], fileName, greeting, &problems);
     const int senderLine = lines[first].number;
     ++first;
     while (first < end && isBlank(lines[first])) ++first;
-    if (first == end) {
+    if (first == end && problems.empty()) {
       *problem = Where(fileName, senderLine) + "no greeting lines follow 'from:'; write 1 to " +
                  std::to_string(greetingLineCount) + " lines under it";
       return 0;
     }
   }
-  const size_t count = end - first;
+  std::vector<std::string> screenLines;
+  for (size_t i = first; i < end; ++i) LayOutLine(lines[i], fileName, &screenLines, &problems);
+  const size_t count = screenLines.size();
   if (count > size_t(greetingLineCount)) {
-    *problem = std::string(fileName) + ": " + std::to_string(count) + " greeting lines (lines " +
-               std::to_string(lines[first].number) + " to " + std::to_string(lines[end - 1].number) +
-               "); a greeting holds at most " + std::to_string(greetingLineCount);
+    const bool broken = count != end - first;
+    problems.push_back(
+        Problem{INT_MAX, std::string(fileName) + ": " + std::to_string(count) + " greeting lines (" +
+                             (broken ? "with the long ones broken between words, from lines " : "lines ") +
+                             std::to_string(lines[first].number) + " to " + std::to_string(lines[end - 1].number) +
+                             "); a greeting holds at most " + std::to_string(greetingLineCount)});
+  }
+  if (!problems.empty()) {
+    *greeting = GreetingText{};
+    *problem = JoinedProblems(std::move(problems));
     return 0;
   }
-  for (size_t i = 0; i < count; ++i)
-    if (!LayOutLine(lines[first + i], fileName, greeting->lines[i], problem)) return 0;
+  for (size_t i = 0; i < count; ++i) {
+    std::memset(greeting->lines[i], 0, greetingSlotLength);
+    std::memcpy(greeting->lines[i], screenLines[i].data(), screenLines[i].size());  // 35 characters of 4 bytes at most
+  }
   greeting->lineCount = int(count);
   return 1;
 }
@@ -300,6 +390,17 @@ std::string PrintableText(std::string_view text) {
     }
   }
   return printable;
+}
+
+std::string PrintableLines(std::string_view text, std::string_view prefix) {
+  std::string lines;
+  for (size_t at = 0;;) {
+    const size_t end = text.find('\n', at);
+    const std::string_view line = text.substr(at, end == std::string_view::npos ? end : end - at);
+    lines += std::string(prefix) + PrintableText(line) + "\n";
+    if (end == std::string_view::npos) return lines;
+    at = end + 1;
+  }
 }
 
 void FormatGreetingTitle(const GreetingText* greeting, char* title, size_t size) {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 inline constexpr int greetingLineCount = 17;  // the most lines a greeting holds; the stored greeting has them all
-inline constexpr int greetingSlotLength = 40;
+inline constexpr int greetingSlotLength = 4 * 35 + 1;  // 35 characters as UTF-8, then NULs
 inline constexpr int greetingTextLength = 35;
 inline constexpr int senderNameLength = 40;                    // characters of the name in the window title
 inline constexpr int senderSlotLength = senderNameLength * 4 + 1;  // as UTF-8, with its NUL
@@ -13,7 +13,7 @@ inline constexpr int greetingTitleLength = 256;                // the window tit
 
 struct GreetingText {
   int lineCount;                                      // 1 to 17
-  char lines[greetingLineCount][greetingSlotLength];  // 35 characters of the glyph strip each, then NULs
+  char lines[greetingLineCount][greetingSlotLength];  // 35 characters the glyph font draws, as UTF-8
   char sender[senderSlotLength];                      // UTF-8 without control characters; empty for nobody
 };
 
@@ -29,6 +29,9 @@ int ReadGreetingFile(const std::string& path, GreetingText* greeting, std::strin
 // Text from outside (a file's name, an argument) made fit for a message: control characters, the controls of
 // writing direction, line separators and bytes that are not UTF-8 are named by number, as in "<U+001B>".
 std::string PrintableText(std::string_view text);
+// Messages for a terminal, one a line: each line of `text` (the check says each problem on a line of its own)
+// made printable and put after `prefix`, each ending in a newline.
+std::string PrintableLines(std::string_view text, std::string_view prefix);
 
 // ".: Merry Christmas and Happy New Year from NAME :." (without "from NAME" when nobody is named), cut to fit.
 void FormatGreetingTitle(const GreetingText* greeting, char* title, size_t size);

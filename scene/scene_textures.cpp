@@ -1,4 +1,4 @@
-// The ten scene textures, slot i loaded from bitmap resource 115 + i, and the date that picks the banner.
+// The eleven scene textures, slot i loaded from bitmap resource 115 + i, and the date that picks the banner.
 #include "scene/scene_textures.h"
 
 #include "platform/bitmap_decode.h"

@@ -1,8 +1,8 @@
-// The ten scene textures, slot i loaded from bitmap resource 115 + i, and the date that picks the banner.
+// The eleven scene textures, slot i loaded from bitmap resource 115 + i, and the date that picks the banner.
 #pragma once
 #include "platform/gl.h"
 
-inline constexpr int sceneTextureCount = 10;
+inline constexpr int sceneTextureCount = 11;
 inline constexpr int firstSceneBitmap = 115;
 
 // Slots, by what they show.
@@ -13,9 +13,10 @@ inline constexpr int billboardSlot = 6;
 inline constexpr int glyphStripSlot = 7;
 inline constexpr int starSlot = 8;
 inline constexpr int lateSeasonBannerSlot = 9;
+inline constexpr int extraGlyphStripSlot = 10;  // the glyphs the stored strip has no cells for
 
 extern GLuint SceneTextures[sceneTextureCount];
 extern int sceneMonth;  // the UTC date read when the scene started
 extern int sceneDay;
 
-int LoadSceneTextures();  // 1 when all ten bitmaps loaded
+int LoadSceneTextures();  // 1 when all eleven bitmaps loaded

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the web edition in build-web/: Debian's emscripten (and the browsers the tests drive) installed when missing,
-# libxmp and FreeType built to WebAssembly once from Debian's own source packages into the user's cache, then the
-# project, packed into one self-contained page: build-web/wintergreet.html.
+# libxmp, FreeType and zlib built to WebAssembly once from Debian's own source packages into the user's cache, then
+# the project, packed into one self-contained page: build-web/wintergreet.html.
 #
 # tools/build-web.sh -DWG_GREETING=greeting.txt builds the page with one's own greeting instead (see the README),
 # into build-web-greeting/ (or $WG_WEB_BUILD).
@@ -129,6 +129,33 @@ build_freetype() {
   echo "$version" > "$deps/freetype-version"
 }
 
+# zlib, the version the Linux build links: the pictures are stored deflated, and the program inflates them (the
+# resource embedder, which runs under node, deflates them). Its files need no configuring: they are compiled as
+# they come, without the gz* file functions, which nothing here calls, and with zlib's own prefix on every name
+# (Z_PREFIX, which the installed zconf.h sets for whoever includes it) and another name for its table of messages
+# (already named z_errmsg, and used only inside zlib), so that they do not meet the copy of zlib's inflate that
+# FreeType carries for its gzip streams.
+build_zlib() {
+  local version source
+  version=$(dpkg-query -W -f='${source:Version}' zlib1g-dev 2>/dev/null || true)
+  [[ -f $prefix/lib/libz.a && $(cat "$deps/zlib-version" 2>/dev/null) == "$version" ]] && return 0
+  rm -rf "$deps"/src/zlib*
+  fetch_source zlib "$version"
+  source=$(find "$deps/src" -mindepth 1 -maxdepth 1 -type d -name 'zlib-*' | head -n 1)
+  step "building zlib for the web"
+  find_wasm_compiler
+  (cd "$source" && rm -f ./*.o libz.a &&
+   for file in adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil; do
+     $WG_WASM_CC -Os -DZ_PREFIX -Dz_errmsg=wg_z_errmsg -c "$file.c" -o "$file.o" || exit 1
+   done &&
+   emar rcs libz.a ./*.o &&
+   install -D -m644 libz.a "$prefix/lib/libz.a" && install -D -m644 zlib.h "$prefix/include/zlib.h" &&
+   { printf '#ifndef Z_PREFIX\n#define Z_PREFIX\n#endif\n'; cat zconf.h; } > "$prefix/include/zconf.h") \
+    > "$deps/zlib-build.log" 2>&1 ||
+    { tail -n 30 "$deps/zlib-build.log" >&2; exit 1; }
+  echo "$version" > "$deps/zlib-version"
+}
+
 install_missing
 # One build at a time makes or changes the cached libraries; the others wait for it and then find them made. They
 # are remade from nothing whenever a compiler, a library's version or the recipe (these scripts) changes.
@@ -138,6 +165,7 @@ cached_deps_current "$deps" "$deps_key" || rm -rf "$deps"
 mkdir -p "$deps"
 build_libxmp
 build_freetype
+build_zlib
 cached_deps_made "$deps" "$deps_key"
 unlock_cached_deps
 ((deps_only == 0)) || exit 0

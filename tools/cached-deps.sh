@@ -10,7 +10,7 @@ cached_deps_key() {
   local here
   here=$(dirname "${BASH_SOURCE[0]}")
   {
-    dpkg-query -W -f='${Package} ${Version}\n' libxmp-dev libfreetype-dev googletest gcc-mingw-w64-x86-64-posix \
+    dpkg-query -W -f='${Package} ${Version}\n' libxmp-dev libfreetype-dev zlib1g-dev googletest gcc-mingw-w64-x86-64-posix \
       g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev emscripten wine 2> /dev/null || true
     sha256sum "$0" "${BASH_SOURCE[0]}" "$here/fetch-debian-source.sh" "$@" | cut -d ' ' -f 1
   } | sha256sum | cut -d ' ' -f 1

@@ -37,7 +37,7 @@ python3 tests/web/native_render.py resources/music.xm 2 "$reference/music.s16"
 # For the card maker: a greeting and its card made by wintergreet-card from the page, and a greeting with a line
 # the glyph font cannot draw, with the recorder's refusal of it.
 printf 'from: The Card Family\nsnow on the card\n' > "$reference/greeting.txt"
-printf 'from: The Card Family\nsnow, on the card\n' > "$reference/refused-greeting.txt"
+printf 'from: The Card Family\nsnow ~ on the card\n' > "$reference/refused-greeting.txt"
 "$linux_build/wintergreet-card" "$reference/greeting.txt" --from "$web_build/wintergreet.html" -o "$reference/card.html" > /dev/null
 status=0
 "$capture" --greeting "$reference/refused-greeting.txt" -o "$reference/refused.mp4" 2> "$reference/refused.txt" || status=$?

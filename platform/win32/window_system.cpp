@@ -10,6 +10,7 @@
 #include "platform/system.h"
 #include "platform/win32/display_scale.h"
 #include "platform/win32/font_registry.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/window_internal.h"
 
 namespace {
@@ -178,6 +179,13 @@ PlatformWindow* CreatePlatformWindow(const WindowCreation* creation) {
   HWND window = CreateWindowExA(creation->extendedStyle, creation->className, creation->title, creation->style,
                                 ToScreenPixels(creation->x, dpi), ToScreenPixels(creation->y, dpi), outer.cx, outer.cy,
                                 nullptr, nullptr, ProgramInstance(), creation->createParam);
+  // The program's titles are UTF-8 ("from: Zoë"), which an ANSI window reads in the code page. Given to the
+  // default procedure's wide side, the title is kept as the text it is; through the window's own (ANSI)
+  // procedure it would be narrowed to the code page on the way.
+  if (window != nullptr && creation->title != nullptr && !IsPlainAscii(creation->title)) {
+    const std::wstring title = WideText(creation->title);
+    DefWindowProcW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(title.c_str()));
+  }
   return PlatformWindowOf(window);
 }
 

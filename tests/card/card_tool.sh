@@ -21,7 +21,8 @@ nothing_written() {
 }
 
 # The check's refusals, one row a file: the card maker's message must be the recorder's, word for word.
-printf 'Merry Christmas!\n' > greeting-undrawable
+printf 'Merry Christmas \xf0\x9f\x8e\x84\n' > greeting-undrawable
+printf 'Merry Christmas~\n\xe5\x9c\xa3\xe8\xaf\x9e\n' > greeting-three-faults
 printf 'Hi\n%036d\n' 0 > greeting-too-wide
 printf 'Merry\nGod Jul \xe9t\n' > greeting-latin1
 printf ' \n\t\n' > greeting-empty
@@ -44,6 +45,10 @@ for file in greeting-*; do
   nothing_written "$file"
   echo "refused: $(head -n 1 err)"
 done
+# Every problem at once, each on a line of its own with its place.
+"$card_tool" greeting-three-faults -o card --from wintergreet 2> err || true
+[[ $(grep -c '^wintergreet-card: greeting-three-faults: line [12], column [0-9]*: the glyph font cannot draw' err) == 3 ]] ||
+  fail "three faults, not three messages: $(cat err)"
 status=0
 "$card_tool" no-such-greeting -o card --from wintergreet 2> err || status=$?
 ((status == 2)) && grep -qF 'no-such-greeting: cannot read the file: No such file or directory' err ||

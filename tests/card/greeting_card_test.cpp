@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "scene/glyph_repertoire.h"
 #include "scene/greeting_card.h"
 
 namespace {
@@ -80,8 +81,8 @@ TEST(GreetingCard, ADamagedBlockIsCaughtAndSaysWhy) {
       {"the length grown by one", 24, (unsigned char)(text.size() + 1),
        "the greeting block's checksum does not match its contents"},
       {"a length past the capacity", 25, 0x7F, "the greeting block says it holds more than it can"},
-      {"another version", 16, 2, "the greeting block is of another version or size"},
-      {"another capacity", 21, 0x08, "the greeting block is of another version or size"},
+      {"the first version", 16, 1, "the greeting block is of another version or size"},
+      {"the first version's capacity", 21, 0x04, "the greeting block is of another version or size"},
   };
   for (const auto& entry : cases) {
     SCOPED_TRACE(entry.name);
@@ -98,8 +99,7 @@ TEST(GreetingCard, AWholeBlockWithAGreetingTheCheckRefusesIsDamaged) {
   // Sealed by hand, as only a tool that skipped the check could: the program checks what it shows.
   GreetingText greeting;
   std::string problem;
-  EXPECT_EQ(OpenGreetingCard(Sealed("Merry Christmas!\n"), &greeting, &problem), GreetingCardState::damaged);
-  EXPECT_EQ(problem,
-            "the greeting block: line 1, column 16: the glyph font cannot draw '!' (U+0021); it draws the letters A "
-            "to Z (small letters are shown as capitals), the digits 0 to 9, the space, '.', ':' and '-'");
+  EXPECT_EQ(OpenGreetingCard(Sealed("Merry Christmas~\n"), &greeting, &problem), GreetingCardState::damaged);
+  EXPECT_EQ(problem, std::string("the greeting block: line 1, column 16: the glyph font cannot draw '~' (U+007E); ") +
+                         drawnRepertoire);
 }

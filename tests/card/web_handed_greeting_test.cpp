@@ -53,10 +53,10 @@ TEST(WebCardLink, ADamagedOrRefusedLinkIsSaidWhyAndLeavesTheBlockAsItWas) {
        "the link's checksum does not match its contents"},
       {"a byte added", [&] { auto link = LinkOf(text); link.push_back('A'); return link; }(),
        "the link carries more than its greeting"},
-      {"another version", [&] { auto link = LinkOf(text); link[0] = 2; return link; }(),
+      {"another version", [&] { auto link = LinkOf(text); link[0] = greetingCardVersion + 1; return link; }(),
        "the link is of another version or size"},
-      {"a line the font cannot draw", LinkOf("from: Us\nsnow, by link\n"),
-       "the link: line 2, column 5: the glyph font cannot draw ','"},
+      {"a line the font cannot draw", LinkOf("from: Us\nsnow~ by link\n"),
+       "the link: line 2, column 5: the glyph font cannot draw '~'"},
   };
   for (const Case& refused : cases) {
     SCOPED_TRACE(refused.what);
@@ -72,7 +72,7 @@ TEST(WebCardLink, ALinkThatPassesIsTheProgramsGreetingUntilAnotherPasses) {
   ASSERT_NE(CarriedGreeting(), nullptr);
   EXPECT_STREQ(CarriedGreeting()->lines[0], "           SNOW BY LINK            ");
   // A refused link and an empty one change nothing: the greeting taken stays.
-  EXPECT_NE(Take(LinkOf("from: Us\nsnow, by link\n")), "");
+  EXPECT_NE(Take(LinkOf("from: Us\nsnow~ by link\n")), "");
   EXPECT_EQ(Take(LinkOf("")), "");
   EXPECT_EQ(CarriedSender(), "The Link Family");
   EXPECT_EQ(Take(LinkOf("from: Others\nmore snow\n")), "");

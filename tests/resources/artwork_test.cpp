@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/bitmap_decode.h"
+#include "scene/glyph_repertoire.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ const Expected kPictures[] = {
     {"122-glyph-strip.bmp", 2048, 32, 24},
     {"123-star.bmp", 64, 64, 24},
     {"124-banner-happy-new-year.bmp", 512, 64, 24},
+    {"125-glyph-strip-extra.bmp", 2048, 128, 24},
 };
 
 }  // namespace
@@ -188,6 +190,48 @@ TEST(GlyphStrip, InkStaysInsideEachCellsWindow) {
       if (!window) {
         ASSERT_TRUE(IsBlack(At(strip.bitmap, x, y))) << "cell " << x / 32 << " at " << column << "," << y;
       }
+    }
+  }
+}
+
+// The second strip: four rows of 64 cells, the font's repertoire in order from the top left, each cell drawn like
+// the stored strip's (golden ink inside the same window), and the cells past the last glyph black.
+TEST(GlyphStrip, TheSecondStripHoldsEachExtraGlyphInTheStoredStyle) {
+  const LoadedBitmap strip = LoadPicture("125-glyph-strip-extra.bmp");
+  ASSERT_TRUE(strip.ok);
+  for (int cell = 0; cell < extraStripColumns * extraStripRows; ++cell) {
+    SCOPED_TRACE("cell " + std::to_string(cell));
+    long red = 0, green = 0, blue = 0;
+    int inkPixels = 0, lowestInk = 32, highestInk = -1;
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        const Colour c = At(strip.bitmap, cell % 64 * 32 + x, cell / 64 * 32 + y);
+        const int rowFromBottom = 31 - y;
+        if (rowFromBottom < 2 || rowFromBottom > 29 || x < 1 || x > 30) {
+          ASSERT_TRUE(IsBlack(c)) << x << "," << y;
+        }
+        red += c.red;
+        green += c.green;
+        blue += c.blue;
+        if (c.Brightest() >= 64) {
+          ++inkPixels;
+          lowestInk = std::min(lowestInk, y);
+          highestInk = std::max(highestInk, y);
+        }
+      }
+    }
+    if (cell >= extraGlyphCount) {
+      EXPECT_EQ(red + green + blue, 0);
+      continue;
+    }
+    EXPECT_GE(inkPixels, 12);
+    EXPECT_GT(red, green);
+    EXPECT_GT(green, blue);
+    // Letters (from the accented capitals on) fill most of the rows the font shows, as the stored ones do, and
+    // so take in the deeper gold of the shading's lower part; the quotes sit in its pale top alone.
+    if (cell >= 17) {
+      EXPECT_LT(blue * 2, red);
+      EXPECT_GE(highestInk - lowestInk + 1, 20);
     }
   }
 }

@@ -10,16 +10,14 @@
 #include <vector>
 
 #include "platform/bitmap_decode.h"
+#include "scene/capital_letters.h"
+#include "scene/glyph_repertoire.h"
 #include "scene/greeting_text.h"
 
 namespace {
 
 const std::string blank(35, ' ');
-// Too long as well: the characters are checked first.
-const std::string tooLongAndUndrawable = "THE LETTERS A TO Z (SMALL LETTERS ARE SHOWN AS CAPITALS)";
-const std::string fontList =
-    "it draws the letters A to Z (small letters are shown as capitals), the digits 0 to 9, the space, '.', ':' and "
-    "'-'";
+const std::string fontList = drawnRepertoire;
 
 struct Accepted {
   const char* name;
@@ -82,8 +80,91 @@ TEST(GreetingText, AcceptedFilesAreLaidOutAsTheSequenceDrawsThem) {
     EXPECT_EQ(LinesOf(greeting), entry.lines);
     EXPECT_EQ(std::string(greeting.sender), entry.sender);
     for (int i = 0; i < greeting.lineCount; ++i)
-      for (int c = greetingTextLength; c < greetingSlotLength; ++c) ASSERT_EQ(greeting.lines[i][c], '\0');
+      for (size_t c = std::strlen(greeting.lines[i]); c < size_t(greetingSlotLength); ++c)
+        ASSERT_EQ(greeting.lines[i][c], '\0');
   }
+}
+
+// What people write: accents, Greek and Cyrillic letters, punctuation and a phone's quotes, shown in capitals by
+// Unicode's case mapping (Turkish dotless i as I, Greek keeping its tonos, final sigma as sigma), letters typed as a
+// base letter and a combining mark composed, and a line too long for the screen broken between words.
+TEST(GreetingText, GreetingsInEveryAlphabetTheFontDrawsAreShownInCapitals) {
+  const struct {
+    std::string file;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"Merry Christmas!", {"         MERRY CHRISTMAS!          "}},
+      {"Happy New Year, Anna & Tom", {"    HAPPY NEW YEAR, ANNA & TOM     "}},
+      {"We'll see you soon?", {"        WE'LL SEE YOU SOON?        "}},
+      {"Happy 2026/2027", {"          HAPPY 2026/2027          "}},
+      {"We\u2019ll \u201Csoon\u201D \u2013 \u00ABbient\u00F4t\u00BB\u2026",
+       {"    WE'LL \"SOON\" - \u00ABBIENT\u00D4T\u00BB...    "}},
+      {"Joyeux Noël et bonne année", {"    JOYEUX NOËL ET BONNE ANNÉE     "}},
+      {"Feliz Navidad y próspero Año Nuevo", {"FELIZ NAVIDAD Y PRÓSPERO AÑO NUEVO "}},
+      {"Wesołych Świąt", {"          WESOŁYCH ŚWIĄT           "}},
+      {"Veselé Vánoce", {"           VESELÉ VÁNOCE           "}},
+      {"God jul och gott nytt år", {"     GOD JUL OCH GOTT NYTT ÅR      "}},
+      {"Mutlu yıllar", {"           MUTLU YILLAR            "}},
+      {"Καλά Χριστούγεννα", {"         ΚΑΛΆ ΧΡΙΣΤΟΎΓΕΝΝΑ         "}},
+      {"С Рождеством и Новым годом", {"    С РОЖДЕСТВОМ И НОВЫМ ГОДОМ     "}},
+      {"Crăciun fericit, Ștefan și Țara", {"  CRĂCIUN FERICIT, ȘTEFAN ȘI ȚARA  "}},
+      {"Frohe Weihnachten und ein gutes neues Jahr",
+       {"  FROHE WEIHNACHTEN UND EIN GUTES  ", "            NEUES JAHR             "}},
+      {"Fröhliche Grüße, Straße", {"     FRÖHLICHE GRÜSSE, STRASSE     "}},
+      // é and ñ typed as e and n with a combining acute accent and tilde
+      {"Ne\u0301ne\u0301 y N\u0303o\u0303", {"             NÉNÉ Y ÑÕ             "}},
+      {"\u0395\u03CD\u03C4\u03C5\u03C7\u03B5\u03C2 \u0393\u03B9\u03BF\u03C1\u03C4\u03AD\u03C2",
+       {"          ΕΎΤΥΧΕΣ ΓΙΟΡΤΈΣ          "}},
+      {"Щасливого Різдва, Ґанно; Їжак", {"   ЩАСЛИВОГО РІЗДВА, ҐАННО; ЇЖАК   "}},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.file);
+    GreetingText greeting;
+    std::string problem;
+    ASSERT_EQ(ReadGreetingText(entry.file, "greeting.txt", &greeting, &problem), 1) << problem;
+    EXPECT_EQ(LinesOf(greeting), entry.lines);
+  }
+}
+
+// Every problem of a file at once, each with its line and column, in the order of the file.
+TEST(GreetingText, EveryProblemOfAFileIsToldWithItsPlace) {
+  GreetingText greeting;
+  std::string problem;
+  const std::string file =
+      "from: Anna\nMerry Christmas \xF0\x9F\x8E\x84\nFeliz Navidad ~\n"
+      "Supercalifragilisticexpialidocious-and-more\n";
+  EXPECT_EQ(ReadGreetingText(file, "greeting.txt", &greeting, &problem), 0);
+  EXPECT_EQ(problem,
+            "greeting.txt: line 2, column 17: the glyph font cannot draw '\xF0\x9F\x8E\x84' (U+1F384); " + fontList +
+                "\ngreeting.txt: line 3, column 15: the glyph font cannot draw '~' (U+007E); " + fontList +
+                "\ngreeting.txt: line 4: the line has 43 characters; a greeting line holds at most 35 (spaces at "
+                "either end do not count)");
+  EXPECT_EQ(greeting.lineCount, 0);
+
+  EXPECT_EQ(ReadGreetingText("\xE5\x9C\xA3\xE8\xAF\x9E\nHi \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D\nA word too long: "
+                             "Donaudampfschifffahrtsgesellschaftskapit\xC3\xA4n\n\xC3\xA9t\xC3\xA9 \xE9t\xE9",
+                             "greeting.txt", &greeting, &problem),
+            0);
+  EXPECT_EQ(problem,
+            "greeting.txt: line 1, column 1: the glyph font cannot draw '\xE5\x9C\xA3' (U+5723); " + fontList +
+                "\ngreeting.txt: line 1, column 2: the glyph font cannot draw '\xE8\xAF\x9E' (U+8BDE); " + fontList +
+                "\ngreeting.txt: line 2, column 4: the glyph font cannot draw '\xD7\xA9' (U+05E9); " + fontList +
+                "\ngreeting.txt: line 2, column 5: the glyph font cannot draw '\xD7\x9C' (U+05DC); " + fontList +
+                "\ngreeting.txt: line 2, column 6: the glyph font cannot draw '\xD7\x95' (U+05D5); " + fontList +
+                "\ngreeting.txt: line 2, column 7: the glyph font cannot draw '\xD7\x9D' (U+05DD); " + fontList +
+                "\ngreeting.txt: line 3, column 18: the word there has 42 characters; a greeting line holds at most "
+                "35, and a longer line is broken only between words"
+                "\ngreeting.txt: line 4, column 5: the file is not UTF-8 text (the byte 0xE9 there begins no UTF-8 "
+                "character); save it as UTF-8"
+                "\ngreeting.txt: line 4, column 7: the file is not UTF-8 text (the byte 0xE9 there begins no UTF-8 "
+                "character); save it as UTF-8");
+
+  // Lines broken between words count as the lines they make.
+  EXPECT_EQ(ReadGreetingText(Repeat("Frohe Weihnachten und ein gutes neues Jahr", 9), "greeting.txt", &greeting,
+                             &problem),
+            0);
+  EXPECT_EQ(problem, "greeting.txt: 18 greeting lines (with the long ones broken between words, from lines 1 to 9); "
+                     "a greeting holds at most 17");
 }
 
 TEST(GreetingText, RefusedFilesSayWhatIsWrongAndWhere) {
@@ -106,10 +187,10 @@ TEST(GreetingText, RefusedFilesSayWhatIsWrongAndWhere) {
       {"Hi\n" + std::string(36, 'A') + "\n",
        "greeting.txt: line 2: the line has 36 characters; a greeting line holds at most 35 (spaces at either end "
        "do not count)"},
-      {tooLongAndUndrawable, "greeting.txt: line 1, column 20: the glyph font cannot draw '(' (U+0028); " + fontList},
-      {"Merry Christmas!", "greeting.txt: line 1, column 16: the glyph font cannot draw '!' (U+0021); " + fontList},
-      {"from: Oma\nFr\xC3\xB6hliche Weihnachten\n",
-       "greeting.txt: line 2, column 3: the glyph font cannot draw '\xC3\xB6' (U+00F6); " + fontList},
+      {"Merry Christmas \xF0\x9F\x8E\x84",
+       "greeting.txt: line 1, column 17: the glyph font cannot draw '\xF0\x9F\x8E\x84' (U+1F384); " + fontList},
+      {"from: Oma\nFr\xC3\xB6hliche Weihnachten \xE3\x81\x8A\n",  // a Japanese letter
+       "greeting.txt: line 2, column 23: the glyph font cannot draw '\xE3\x81\x8A' (U+304A); " + fontList},
       {"A\tB", "greeting.txt: line 1, column 2: the glyph font cannot draw a tab (U+0009); " + fontList},
       {"Merry\rChristmas\r",
        "greeting.txt: line 1: the lines end in a carriage return alone (U+000D), as classic Mac OS wrote them; save "
@@ -175,9 +256,9 @@ TEST(GreetingText, FilesAreReadWholeAndNamedInEveryMessage) {
   EXPECT_EQ(ReadGreetingFile(large, &greeting, &problem), 0);
   EXPECT_EQ(problem, large + ": the file is larger than 64 KiB; a greeting is 17 lines of 35 characters at most");
 
-  const std::string bad = WriteFile("bad-greeting.txt", "Hello, world\n");
+  const std::string bad = WriteFile("bad-greeting.txt", "Hello~ world\n");
   EXPECT_EQ(ReadGreetingFile(bad, &greeting, &problem), 0);
-  EXPECT_EQ(problem, bad + ": line 1, column 6: the glyph font cannot draw ',' (U+002C); " + fontList);
+  EXPECT_EQ(problem, bad + ": line 1, column 6: the glyph font cannot draw '~' (U+007E); " + fontList);
 }
 
 TEST(GreetingText, FileNamesAreNamedInMessagesOnlyAsPrintableText) {
@@ -188,7 +269,7 @@ TEST(GreetingText, FileNamesAreNamedInMessagesOnlyAsPrintableText) {
   // The reason is the system's own (no such file here; on Windows such a name is not even valid).
   const std::string shown = testing::TempDir() + "<U+001B>]0;owned<U+0007><U+202E>txt.exe<0xFF>";
   EXPECT_EQ(problem.rfind(shown + ": cannot read the file: ", 0), 0u) << problem;
-  EXPECT_EQ(ReadGreetingText("Hi!", "\xC2\x9B" "31m\xE2\x80\x8E.txt", &greeting, &problem), 0);
+  EXPECT_EQ(ReadGreetingText("Hi~", "\xC2\x9B" "31m\xE2\x80\x8E.txt", &greeting, &problem), 0);
   EXPECT_EQ(problem.rfind("<U+009B>31m<U+200E>.txt: line 1, column 3: ", 0), 0u) << problem;
   // What is only unusual passes as it is.
   EXPECT_EQ(PrintableText("Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x8E\x84 <U+0041>.txt"),
@@ -218,24 +299,72 @@ TEST(GreetingText, TitleNamesTheSenderAsTextOrNobody) {
   EXPECT_EQ(std::string(title), ".: Merry Christmas and Happy New Year from " + longest + " :.");
 }
 
-// The check's idea of what the font draws is the glyph strip's: a character passes exactly when its cell has ink.
+// The check's idea of what the font draws is the strips': a character passes exactly when the cells the font
+// draws it with have ink, in the stored strip or the second one.
 TEST(GreetingText, AcceptsExactlyTheCharactersWhoseCellsHaveInk) {
-  std::ifstream file(std::string(WG_SOURCE_DIR) + "/resources/122-glyph-strip.bmp", std::ios::binary);
-  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
-  DecodedBitmap strip{};
-  ASSERT_EQ(DecodeBitmapFile(bytes.data(), bytes.size(), &strip), 1);
-  ASSERT_EQ(strip.width, 2048);
-  for (int code = 33; code <= 95; ++code) {
-    const int cell = code - 32;
-    bool ink = false;
-    for (int y = 0; y < strip.height && !ink; ++y)
-      for (int x = cell * 32; x < cell * 32 + 32 && !ink; ++x) {
+  std::vector<unsigned char> files[2];
+  DecodedBitmap strips[2]{};
+  const char* names[2] = {"/resources/122-glyph-strip.bmp", "/resources/125-glyph-strip-extra.bmp"};
+  for (int i = 0; i < 2; ++i) {
+    std::ifstream file(std::string(WG_SOURCE_DIR) + names[i], std::ios::binary);
+    files[i].assign(std::istreambuf_iterator<char>(file), {});
+    ASSERT_EQ(DecodeBitmapFile(files[i].data(), files[i].size(), &strips[i]), 1) << names[i];
+    ASSERT_EQ(strips[i].width, 2048);
+  }
+  auto hasInk = [&](GlyphPlace place) {
+    if (place.strip < 0) return false;
+    const DecodedBitmap& strip = strips[place.strip];
+    const int top = strip.height - 32 - place.cell / 64 * 32;  // rows are stored bottom first; cells from the top
+    for (int y = top; y < top + 32; ++y)
+      for (int x = place.cell % 64 * 32; x < place.cell % 64 * 32 + 32; ++x) {
         const unsigned char* p = strip.bits + size_t(y) * strip.stride + size_t(x) * (strip.bitsPerPixel / 8);
-        ink = p[0] != 0 || p[1] != 0 || p[2] != 0;
+        if (p[0] != 0 || p[1] != 0 || p[2] != 0) return true;
       }
+    return false;
+  };
+  auto utf8 = [](char32_t code) {
+    std::string text;
+    if (code < 0x80) return text += char(code), text;
+    if (code < 0x800) return text += char(0xC0 | (code >> 6)), text += char(0x80 | (code & 0x3F)), text;
+    if (code < 0x10000) {
+      text += char(0xE0 | (code >> 12));
+    } else {
+      text += char(0xF0 | (code >> 18));
+      text += char(0x80 | ((code >> 12) & 0x3F));
+    }
+    text += char(0x80 | ((code >> 6) & 0x3F));
+    return text += char(0x80 | (code & 0x3F)), text;
+  };
+  std::vector<char32_t> codes;
+  for (char32_t code = 0x21; code <= 0x7E; ++code) codes.push_back(code);
+  for (char32_t code = 0xA1; code <= 0x24F; ++code) codes.push_back(code);
+  for (char32_t code = 0x370; code <= 0x52F; ++code) codes.push_back(code);
+  for (char32_t code = 0x2000; code <= 0x206F; ++code) codes.push_back(code);
+  for (char32_t code : {0x05D0, 0x0627, 0x1E9E, 0x304A, 0x4E2D, 0xAC00, 0x1F384}) codes.push_back(code);
+  int accepted = 0;
+  for (char32_t code : codes) {
     GreetingText greeting;
     std::string problem;
-    EXPECT_EQ(ReadGreetingText(std::string(1, char(code)), "greeting.txt", &greeting, &problem), ink ? 1 : 0)
-        << "'" << char(code) << "': " << problem;
+    const int result = ReadGreetingText(utf8(code), "greeting.txt", &greeting, &problem);
+    SCOPED_TRACE(utf8(code));
+    // A capital, digit or mark whose own cell has ink is taken.
+    if (hasInk(FindGlyph(code))) {
+      EXPECT_EQ(result, 1) << problem;
+    }
+    if (result != 1) continue;
+    ++accepted;
+    // What is taken is shown only with cells that have ink.
+    std::u32string shown;
+    for (const char* p = greeting.lines[0]; *p != '\0';) {
+      const unsigned char first = (unsigned char)*p;
+      const int more = first < 0x80 ? 0 : first < 0xE0 ? 1 : first < 0xF0 ? 2 : 3;
+      char32_t c = more == 0 ? first : first & (0x3F >> more);
+      for (int i = 1; i <= more; ++i) c = (c << 6) | ((unsigned char)p[i] & 0x3F);
+      p += more + 1;
+      if (c != U' ') {
+        EXPECT_TRUE(hasInk(FindGlyph(c))) << "U+" << std::hex << unsigned(c);
+      }
+    }
   }
+  EXPECT_GT(accepted, 400);  // the capitals and small letters of three alphabets, the digits and punctuation
 }

@@ -349,6 +349,24 @@ try {
     check(nulRefusal === 'Your greeting' + toolSaysOfNul.slice(toolSaysOfNul.indexOf(': line ')) &&
           await own.$eval('#maker-save', button => button.disabled),
           `a pasted NUL is refused as wintergreet-card refuses it, and cannot be saved (${nulRefusal})`);
+    // Every problem at once, a line each; letters of other alphabets taken, and a sender in Cyrillic named.
+    const typeText = async text => {
+      await own.$eval('#maker-text', area => area.select());
+      await own.keyboard.type(text);
+      return own.$eval('#maker-status', status => status.textContent);
+    };
+    const threeFaults = (await typeText('Merry Christmas~\n\u5723\u8bde\n')).split('\n');
+    check(threeFaults.length === 3 && threeFaults.every(line => /^Your greeting: line [12], column \d+: /.test(line)),
+          `a greeting with three faults gets three messages (${threeFaults.join(' | ')})`);
+    const everyAlphabet = await typeText('from: \u0414\u043c\u0438\u0442\u0440\u0438\u0439\nJoyeux No\u00ebl!\n' +
+      '\u039a\u03b1\u03bb\u03ac \u03a7\u03c1\u03b9\u03c3\u03c4\u03bf\u03cd\u03b3\u03b5\u03bd\u03bd\u03b1\n');
+    const cyrillicTitle = '.: Merry Christmas and Happy New Year from \u0414\u043c\u0438\u0442\u0440\u0438\u0439 :.';
+    check(everyAlphabet === 'The title: ' + cyrillicTitle,
+          `accents, Greek and a sender in Cyrillic are taken (${everyAlphabet})`);
+    await own.click('#maker-watch');
+    check(await titled(cyrillicTitle), "the page's tab names the sender in Cyrillic");
+    await launcherUp();
+    await own.click('#make');
     const fine = await typeGreeting('greeting.txt');
     check(fine === 'The title: ' + cardTitle, `the greeting made right is taken (${fine})`);
     const downloaded = new Promise(resolve => cdp.on('Browser.downloadProgress', event => {

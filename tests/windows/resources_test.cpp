@@ -72,7 +72,8 @@ TEST(WindowsResources, TheBackendDecodesEachPictureAsItsFile) {
   } pictures[] = {{100, "100-launcher-skin"},       {115, "115-glow"},        {116, "116-wall-ahead"},
                   {117, "117-wall-behind"},         {118, "118-wall-right"},  {119, "119-wall-left"},
                   {120, "120-banner-merry-christmas"}, {121, "121-billboard-santa"}, {122, "122-glyph-strip"},
-                  {123, "123-star"},                {124, "124-banner-happy-new-year"}};
+                  {123, "123-star"},                {124, "124-banner-happy-new-year"},
+                  {125, "125-glyph-strip-extra"}};
   for (const auto& picture : pictures) {
     SCOPED_TRACE(picture.file);
     const Bytes file = ReadWholeFile(std::string(WG_SOURCE_DIR "/resources/") + picture.file + ".bmp");
@@ -103,7 +104,7 @@ TEST(WindowsResources, TheTableListsTheModuleAndATestTableStandsInForIt) {
                    ? 1
                    : 0;
   }
-  EXPECT_EQ(bitmaps, 11);
+  EXPECT_EQ(bitmaps, 12);
   EXPECT_EQ(fonts, 2);
   EXPECT_EQ(modules, 1);
 
@@ -123,7 +124,7 @@ TEST(WindowsResources, TheTableListsTheModuleAndATestTableStandsInForIt) {
 
 // Every picture loads as a DIB section the size of the file's picture, with the file's pixel rows unchanged.
 TEST(WindowsResources, ThePicturesLoadAsDibSectionsWithTheirOwnPixels) {
-  for (const int number : {100, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124}) {
+  for (const int number : {100, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125}) {
     SCOPED_TRACE("bitmap " + std::to_string(number));
     DecodedBitmap expected{};
     ASSERT_TRUE(LoadBitmapResource(number, &expected));

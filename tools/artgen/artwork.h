@@ -15,6 +15,7 @@ Picture DrawLandscape();  // the whole panorama as it should be seen, 1024 x 256
 Picture DrawChromeBanner(const char* text);
 Picture DrawSanta();
 Picture DrawGlyphStrip();
+Picture DrawExtraGlyphStrip();  // 2048 x 128: the glyphs the stored strip has no cells for, in its style
 
 // Every picture the program loads, as drawn in one run.
 struct ArtworkSet {
@@ -32,6 +33,7 @@ struct ArtworkSet {
   Picture glyphStrip;  // 122
   Picture star;        // 123
   Picture lateBanner;  // 124
+  Picture extraGlyphStrip;  // 125
 };
 
 // Fills the four walls from art.landscape.

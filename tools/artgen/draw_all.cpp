@@ -14,5 +14,6 @@ ArtworkSet DrawAllArtwork() {
   art.glyphStrip = DrawGlyphStrip();
   art.star = DrawStar();
   art.lateBanner = DrawChromeBanner("HAPPY NEW YEAR");
+  art.extraGlyphStrip = DrawExtraGlyphStrip();
   return art;
 }

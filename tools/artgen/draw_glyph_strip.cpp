@@ -1,5 +1,10 @@
-// draw_glyph_strip.cpp -- the 2048 x 32 glyph strip: golden block capitals, one per 32 x 32 cell, codes 32 to 95.
+// draw_glyph_strip.cpp -- the glyph strips: golden block capitals, one per 32 x 32 cell. The stored strip holds
+// the codes 32 to 95; the second strip, in the same style, the accented, Greek and Cyrillic capitals and the
+// punctuation the stored one has no drawings for.
 #include <cstring>
+#include <string>
+
+#include "scene/glyph_repertoire.h"
 
 #include "artwork.h"
 #include "font_face.h"
@@ -77,7 +82,99 @@ void AddGlyphPath(cairo_t* cr, cairo_font_face_t* face, char character, int cell
   AddLetteringPath(cr, face, text, layout);
 }
 
+// The second strip's glyphs are placed as the stored ones, but any that reach beyond the cell's visible window (an
+// accent over a capital, a cedilla or comma under it, brackets) are moved into it, or squeezed to its height when
+// they are taller than that; their width and stroke stay those of every other glyph.
+constexpr double kWindowTop = 3.7;
+constexpr double kWindowBottom = 28.3;
+
+std::string Utf8(char32_t code) {
+  std::string text;
+  if (code < 0x80) {
+    text += char(code);
+  } else if (code < 0x800) {
+    text += char(0xC0 | (code >> 6));
+    text += char(0x80 | (code & 0x3F));
+  } else {
+    text += char(0xE0 | (code >> 12));
+    text += char(0x80 | ((code >> 6) & 0x3F));
+    text += char(0x80 | (code & 0x3F));
+  }
+  return text;
+}
+
+void AddFittedGlyphPath(cairo_t* cr, cairo_font_face_t* face, char32_t character, int cell) {
+  const std::string text = Utf8(character);
+  const double left = cell * kCell;
+  LetteringBox box{left + kInkLeft, kCapTop, left + kInkRight, kCapBottom};
+  LetteringLayout layout = FitLettering(cr, face, "H", box, 0.0, kScreenAspect);
+  cairo_save(cr);
+  UseUnhintedFont(cr, face, layout.fontSize);
+  cairo_text_extents_t ink;
+  cairo_text_extents(cr, text.c_str(), &ink);
+  cairo_restore(cr);
+  if (ink.width * layout.scaleX > kInkRight - kInkLeft) layout.scaleX = (kInkRight - kInkLeft) / ink.width;
+  const double window = kWindowBottom - kWindowTop;
+  if (ink.height * layout.scaleY > window) layout.scaleY = window / ink.height;
+  const double inkTop = layout.baselineY + ink.y_bearing * layout.scaleY;
+  const double inkBottom = inkTop + ink.height * layout.scaleY;
+  if (inkTop < kWindowTop) layout.baselineY += kWindowTop - inkTop;
+  if (inkBottom > kWindowBottom) layout.baselineY -= inkBottom - kWindowBottom;
+  layout.originX = left + kCell / 2.0 - (ink.x_bearing + ink.width / 2.0) * layout.scaleX;
+  // As AddLetteringPath places a letter, but for the whole character: it may take more than one byte of UTF-8.
+  cairo_save(cr);
+  cairo_translate(cr, layout.originX, layout.baselineY);
+  cairo_scale(cr, layout.scaleX, layout.scaleY);
+  UseUnhintedFont(cr, face, layout.fontSize);
+  cairo_move_to(cr, 0.0, 0.0);
+  cairo_text_path(cr, text.c_str());
+  cairo_restore(cr);
+}
+
+// One row of 64 cells drawn and shaded as the stored strip is; `characters` holds up to 64 of them.
+Picture DrawExtraStripRow(cairo_font_face_t* face, std::u32string_view characters) {
+  const int width = kCell * kCellCount;
+  cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_A8, width * kSupersample, kCell * kSupersample);
+  cairo_t* cr = cairo_create(canvas);
+  cairo_scale(cr, kSupersample, kSupersample);
+  for (size_t cell = 0; cell < characters.size(); ++cell) AddFittedGlyphPath(cr, face, characters[cell], int(cell));
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, kEmbolden);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+  cairo_destroy(cr);
+  const CoverageMask mask = MaskFromCanvas(canvas);
+  cairo_surface_destroy(canvas);
+  Picture row = ShrinkPicture(ShadeMetal(mask, GoldStyle()), kSupersample);
+  for (int y = 0; y < kCell; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int column = x % kCell;
+      const bool inWindow =
+          y >= kFirstInkRow && y <= kLastInkRow && column >= kFirstInkColumn && column <= kLastInkColumn;
+      if (!inWindow || size_t(x / kCell) >= characters.size()) {
+        unsigned char* pixel = PixelAt(row, x, y);
+        pixel[0] = pixel[1] = pixel[2] = 0;
+      }
+    }
+  }
+  return row;
+}
+
 }  // namespace
+
+Picture DrawExtraGlyphStrip() {
+  cairo_font_face_t* face = LoadFontFace(kSansBoldFont);
+  Picture strip = MakePicture(extraStripWidth, extraStripHeight);
+  const std::u32string_view characters(extraGlyphCharacters, size_t(extraGlyphCount));
+  for (int row = 0; row < extraStripRows; ++row) {
+    const size_t first = size_t(row * extraStripColumns);
+    const Picture drawn = DrawExtraStripRow(
+        face, first < characters.size() ? characters.substr(first, size_t(extraStripColumns)) : std::u32string_view());
+    for (int y = 0; y < kCell; ++y)
+      std::memcpy(PixelAt(strip, 0, row * kCell + y), PixelAt(drawn, 0, y), size_t(extraStripWidth) * 4);
+  }
+  return strip;
+}
 
 Picture DrawGlyphStrip() {
   cairo_font_face_t* face = LoadFontFace(kSansBoldFont);

@@ -25,6 +25,7 @@ int WriteResourceFiles(const std::string& folder, const ArtworkSet& art) {
       {"122-glyph-strip.bmp", &art.glyphStrip, 0},
       {"123-star.bmp", &art.star, 0},
       {"124-banner-happy-new-year.bmp", &art.lateBanner, 0},
+      {"125-glyph-strip-extra.bmp", &art.extraGlyphStrip, 0},
   };
   for (const Entry& entry : entries) {
     const std::string path = folder + "/" + entry.name;

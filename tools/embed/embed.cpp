@@ -1,10 +1,38 @@
 // Build-time tool: writes a C++ source that carries files as resource entries inside the executable.
 // Usage: embed OUTPUT.cpp {TYPE NAME-OR-#NUMBER FILE}...
+// Built with zlib (WG_EMBED_DEFLATE), it stores each picture deflated where that makes it much smaller.
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#if WG_EMBED_DEFLATE
+#include <zlib.h>
+#endif
+
+namespace {
+
+// The picture deflated, or left empty when that would not save a quarter of it: the program then keeps the bytes
+// as they are and has nothing to inflate.
+std::vector<unsigned char> Deflated([[maybe_unused]] const std::string& type,
+                                    [[maybe_unused]] const std::vector<unsigned char>& bytes) {
+  std::vector<unsigned char> packed;
+#if WG_EMBED_DEFLATE
+  if (type != "#2" || bytes.empty()) return packed;
+  uLongf size = compressBound(uLong(bytes.size()));
+  packed.resize(size);
+  if (compress2(packed.data(), &size, bytes.data(), uLong(bytes.size()), Z_BEST_COMPRESSION) != Z_OK ||
+      size > bytes.size() / 4 * 3) {
+    packed.clear();
+  } else {
+    packed.resize(size);
+  }
+#endif
+  return packed;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2 || (argc - 2) % 3 != 0) {
@@ -22,7 +50,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "embed: cannot read %s\n", path.c_str());
       return 1;
     }
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
+    const std::vector<unsigned char> fileBytes{std::istreambuf_iterator<char>(file), {}};
+    const std::vector<unsigned char> packed = Deflated(type, fileBytes);
+    const std::vector<unsigned char>& bytes = packed.empty() ? fileBytes : packed;
     out += "alignas(16) const unsigned char resource" + std::to_string(i) + "[] = {";
     for (size_t b = 0; b < bytes.size(); ++b) {
       if (b % 24 == 0) out += "\n";
@@ -32,10 +62,11 @@ int main(int argc, char** argv) {
     out += "\n};\n";
     const bool numbered = !key.empty() && key[0] == '#';
     table += "  {\"" + type + "\", " + (numbered ? "nullptr, " + key.substr(1) : "\"" + key + "\", 0") +
-             ", resource" + std::to_string(i) + ", " + std::to_string(bytes.size()) + "u},\n";
+             ", resource" + std::to_string(i) + ", " + std::to_string(bytes.size()) + "u, " +
+             std::to_string(packed.empty() ? 0 : fileBytes.size()) + "u},\n";
   }
   out += "}  // namespace\n\nextern const ResourceEntry embeddedResources[] = {\n" + table +
-         "  {\"\", nullptr, 0, nullptr, 0u}};\nextern const int embeddedResourceCount = " +
+         "  {\"\", nullptr, 0, nullptr, 0u, 0u}};\nextern const int embeddedResourceCount = " +
          std::to_string(count) + ";\n";
   std::ofstream(argv[1], std::ios::binary) << out;
   return 0;

@@ -24,8 +24,8 @@ std::string GreetingSource(const GreetingText& greeting) {
                        "#include \"scene/greeting_text.h\"\n\nnamespace {\n\n"
                        "const GreetingText builtInGreeting = {\n    " +
                        std::to_string(greeting.lineCount) + ",\n    {\n";
-  // The lines hold only the glyph strip's characters, so they can be written as they are.
-  for (int i = 0; i < greeting.lineCount; ++i) source += "        \"" + std::string(greeting.lines[i]) + "\",\n";
+  // The lines hold quotes and letters of any alphabet the font draws: byte for byte, as the name.
+  for (int i = 0; i < greeting.lineCount; ++i) source += "        " + QuotedBytes(greeting.lines[i]) + ",\n";
   source += "    },\n    " + QuotedBytes(greeting.sender) + ",\n};\n\n}  // namespace\n\n" +
             "const GreetingText* BuiltInGreeting() { return &builtInGreeting; }\n";
   return source;

@@ -45,7 +45,8 @@ target_include_directories(wg_bitmap PUBLIC ${WG_SOURCE_DIR})
 add_library(wg_platform_core STATIC ${WG_SOURCE_DIR}/platform/clock.cpp ${WG_SOURCE_DIR}/platform/random.cpp
             ${WG_SOURCE_DIR}/platform/resources.cpp ${WG_SOURCE_DIR}/platform/posix/system.cpp)
 target_include_directories(wg_platform_core PUBLIC ${WG_SOURCE_DIR})
-target_link_libraries(wg_platform_core PUBLIC wg_bitmap wg_resources)
+find_package(ZLIB REQUIRED)  # built by tools/build-web.sh, as libxmp and FreeType
+target_link_libraries(wg_platform_core PUBLIC wg_bitmap wg_resources ZLIB::ZLIB)
 set(wg_shared_backend_sources dialogs.cpp fixed_surface_format.cpp memory_context.cpp message_queue.cpp
     window_classes.cpp)
 list(TRANSFORM wg_shared_backend_sources PREPEND ${WG_SOURCE_DIR}/platform/)

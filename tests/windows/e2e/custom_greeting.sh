@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # wintergreet.exe built by tools/build-windows.sh -DWG_GREETING=FILE, or a card made by wintergreet-card.exe: run
-# windowed, its display window's title names the file's sender; Escape ends it with code 0.
+# windowed, its display window's title names the file's sender (the second argument; The Test Family when not
+# given), in whatever script it is written; Escape ends it with code 0.
 source "$(dirname "$0")/lib.sh"
 
-title=".: Merry Christmas and Happy New Year from The Test Family :."
+title=".: Merry Christmas and Happy New Year from ${2:-The Test Family} :."
 printf 'pcm.!default { type null }\n' > "$HOME/.asoundrc"
 start_program
 wait_for_window Setup 30 > /dev/null

@@ -1,0 +1,24 @@
+// What the glyph font draws: a character's cell in the stored strip or in the second strip.
+#include "scene/glyph_repertoire.h"
+
+#include <string_view>
+
+namespace {
+
+// The stored strip's cells that hold a drawing; every other cell there is black, the space's included.
+constexpr std::u32string_view storedDrawings = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.:-";
+
+GlyphPlace FindDrawnGlyph(char32_t code) {
+  if (code == U' ' || storedDrawings.find(code) != std::u32string_view::npos) return {0, int(code) - 32};
+  const size_t extra = std::u32string_view(extraGlyphCharacters).find(code);
+  if (extra != std::u32string_view::npos) return {1, int(extra)};
+  return {-1, 0};
+}
+
+}  // namespace
+
+GlyphPlace FindGlyph(char32_t code) {
+  for (const LookAlike& alike : lookAlikes)
+    if (alike.code == code) return FindDrawnGlyph(alike.drawnAs);
+  return FindDrawnGlyph(code);
+}
