@@ -3,10 +3,12 @@
 #include <cstdint>
 
 inline constexpr uint64_t sceneStepsPerSecond = 60;
-// The most steps one drawn frame catches up: a quarter of a second. Frames as slow as 4 a second still keep the
-// scene in time with its music; a longer gap (a hidden page, a suspended laptop, a debugger) is a stall, and the
-// scene goes on from where it stood instead of racing through the seconds it missed.
-inline constexpr int mostStepsPerFrame = 15;
+// The most steps one drawn frame catches up: half a second. Frames as slow as 2 a second, and the hitches of up to
+// 0.4 s a browser drawing in software shows on a slow processor (at the music's start, say), still keep the scene
+// in time with its music, and 30 steps cost far less than a frame's drawing. A longer gap (a hidden page, a
+// suspended laptop, a debugger) is a stall: the scene goes on from where it stood instead of racing through the
+// seconds it missed, as a jump of more than half a second would no longer read as motion.
+inline constexpr int mostStepsPerFrame = 30;
 
 struct ScenePace {
   int running;      // 0 until the scene's first frame

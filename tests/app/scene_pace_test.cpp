@@ -58,7 +58,8 @@ TEST(ScenePace, SlowFramesTakeTheStepsTheClockHasDue) {
     uint64_t spacing;
     int frames;
   } cases[] = {{"20 a second", 50 * millisecond, 100}, {"14 a second", second / 14, 140},
-               {"4.5 a second", second * 2 / 9, 45}, {"a 59.94 Hz display", second * 1001 / 60000, 3000}};
+               {"4.5 a second", second * 2 / 9, 45}, {"2.5 a second", second * 2 / 5, 25},
+               {"a 59.94 Hz display", second * 1001 / 60000, 3000}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<int> steps = StepsOfFrames(Frames(c.frames, c.spacing));
