@@ -18,7 +18,13 @@ try {
   await page.setViewport({width: 1024, height: 768});
   // Each frame the page shows: when, and the scene's step count then (read from the program at its swap).
   await page.evaluateOnNewDocument(() => {
-    window.pace = {frames: [], sceneFrom: 0};
+    window.pace = {frames: [], sceneFrom: 0, drawn: []};
+    // Each frame drawn clears the canvas once, and a wait for a step or for the next 60th of a second does not.
+    const clear = WebGLRenderingContext.prototype.clear;
+    WebGLRenderingContext.prototype.clear = function (mask) {
+      window.pace.drawn.push(performance.now());
+      return clear.call(this, mask);
+    };
     window.wintergreetTest = {
       onFrameWork: function () {
         const steps = typeof this._WebSceneSteps === 'function' ? this._WebSceneSteps() : -1;
@@ -43,24 +49,21 @@ try {
   await new Promise(resolve => setTimeout(resolve, (3 + seconds + 2) * 1000));
   const pace = await page.evaluate(() => window.pace);
   const counted = pace.frames.some(([, steps]) => steps > 0);
-  // The scene's first frame: the first with a step, or (one step a frame) the first past the opening delay.
-  const first = pace.frames.findIndex(([at, steps]) => counted ? steps > 0 : at >= pace.sceneFrom);
-  const [startedAt, firstSteps] = pace.frames[first];
-  let last = first;
-  while (last + 1 < pace.frames.length && pace.frames[last + 1][0] <= startedAt + seconds * 1000) ++last;
-  const [endedAt, lastSteps] = pace.frames[last];
-  const wall = (endedAt - startedAt) / 1000;
-  const sceneTime = (counted ? lastSteps - firstSteps : last - first) / 60;
-  // The frames drawn: each animation frame the program waited for after drawing (not after a wait for a step).
-  let drawn = 0, longest = 0, previous = startedAt;
-  for (let i = first + 1; i <= last; ++i) {
-    if (counted && pace.frames[i][1] === pace.frames[i - 1][1]) continue;
-    ++drawn;
-    longest = Math.max(longest, pace.frames[i][0] - previous);
-    previous = pace.frames[i][0];
+  // The scene's first frame: the first with a step, or (one step a frame) the first drawn past the opening delay.
+  const startedAt = counted ? pace.frames.find(([, steps]) => steps > 0)[0] : pace.drawn.find(at => at >= pace.sceneFrom);
+  const endAt = startedAt + seconds * 1000;
+  const drawn = pace.drawn.filter(at => at >= startedAt && at <= endAt);
+  let sceneTime = (drawn.length - 1) / 60, endedAt = drawn[drawn.length - 1];
+  if (counted) {
+    const within = pace.frames.filter(([at]) => at >= startedAt && at <= endAt);
+    sceneTime = (within[within.length - 1][1] - within[0][1]) / 60;
+    endedAt = within[within.length - 1][0];
   }
-  console.log(`throttle ${throttle}x: ${(drawn / wall).toFixed(1)} frames drawn a second (the longest gap ` +
-              `${longest.toFixed(0)} ms); ${wall.toFixed(2)} s after the scene's first frame its own time is ` +
+  const wall = (endedAt - startedAt) / 1000;
+  let longest = 0;
+  for (let i = 1; i < drawn.length; ++i) longest = Math.max(longest, drawn[i] - drawn[i - 1]);
+  console.log(`throttle ${throttle}x: ${((drawn.length - 1) / wall).toFixed(1)} frames drawn a second (the longest ` +
+              `gap ${longest.toFixed(0)} ms); ${wall.toFixed(2)} s after the scene's first frame its own time is ` +
               `${sceneTime.toFixed(2)} s (${(100 * sceneTime / wall).toFixed(1)} %, ${(sceneTime - wall).toFixed(2)} s ` +
               `off)` + (counted ? '' : ', one step a frame'));
 } finally {
