@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/gl.h"
 #include "platform/window_system.h"
+#include "scene/frame_rate.h"
 #include "scene/scene_host.h"
 #include "tests/scene/greeting_scene.h"
 
@@ -121,8 +122,11 @@ TEST(SlowFrames, TheSceneKeepsItsPaceWhenFramesTakeLonger) {
   ASSERT_TRUE(StartGreetingScene(&harness));
   watch = SwapWatch{true, 50, 0, 0, wholeLineRight, Sights{}, harness.record.window};
   keepRunning = 1;
+  const uint64_t countedBefore = frameRate.frameCount;
   RunFrameLoop(&harness.record);
   watch.on = false;
+  // The frame-rate overlay counts the frames drawn, not the steps taken.
+  EXPECT_EQ(frameRate.frameCount - countedBefore, uint64_t(watch.swaps));
   StopGreetingScene(&harness);
 
   const double twoSteps = 2 * stepMilliseconds + 0.5;  // the test clock counts whole milliseconds
