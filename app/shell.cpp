@@ -5,6 +5,7 @@
 
 #include "app/display_window.h"
 #include "app/frame_pacing.h"
+#include "app/scene_pace.h"
 #include "launcher/launcher.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -35,11 +36,23 @@ void ApplyLauncherChoice(DisplayWindow* record, int choice) {
   }
 }
 
+int DrawPacedFrame(ScenePace* pace, uint64_t now) {
+  const int sceneShown = OpeningDelayOver();
+  const int steps = sceneShown ? TakeDueSteps(pace, now) : 0;
+  if (sceneShown && steps == 0) return 0;
+  UpdateScene();
+  for (int step = 1; step < steps; ++step) StepScene();  // the last is the drawn frame's own
+  DrawSceneFrame(sceneShown);
+  return 1;
+}
+
 void RunFrameLoop(DisplayWindow* record) {
-  // Every animation moves one fixed step a frame and was tuned for 60 frames a second: where the display
-  // would take frames faster (or as fast as they are drawn), the loop spaces them itself.
+  // Where the display would take frames faster than 60 a second (or as fast as they are drawn), the loop spaces them
+  // itself; where frames come slower, each catches up the scene's steps it is behind.
   FramePacer pacer{};
   StartFramePacer(&pacer, NeedsFramePacing(ReadSwapPacing(record->deviceContext)), ReadPreciseClock());
+  ScenePace pace{};
+  StartScenePace(&pace);
   for (;;) {
     WindowMessage message{};
     if (PeekWindowMessage(record->window, &message)) {
@@ -50,9 +63,10 @@ void RunFrameLoop(DisplayWindow* record) {
     } else if (ReadPreciseClock() < NextFrameMoment(&pacer)) {
       // Too early for the next frame: sleep until it is due, then take what arrived meanwhile before drawing.
       SleepUntilPreciseClock(NextFrameMoment(&pacer));
+    } else if (DrawPacedFrame(&pace, ReadSceneClock()) == 0) {
+      // The scene's next step is not due yet: the frame on the screen stays until it is.
+      SleepUntilSceneClock(NextStepMoment(&pace));
     } else {
-      UpdateScene();
-      DrawScene();
       SwapSurfaceBuffers(record->deviceContext);
       CountPacedFrame(&pacer, ReadPreciseClock());
     }

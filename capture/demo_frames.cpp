@@ -66,6 +66,7 @@ int RestartDemoScene(DemoFrames* demo, const DemoSettings* settings, std::string
   sparkleSpin = 0.0f;
   showFrameRate = 0;
   musicStarted = 0;
+  sceneStepCount = 0;
   demo->keys = KeyboardState{};
   demo->nextFrame = 0;
   return StartScene(demo, settings, failure);

@@ -18,6 +18,15 @@ uint32_t ReadTickCount() {
   return simulatedTicks ? simulatedTick : ReadSystemTickCount();
 }
 
+uint64_t ReadSceneClock() {
+  constexpr uint64_t nanosecondsPerMillisecond = 1000000u;
+  return simulatedTicks ? uint64_t(simulatedTick) * nanosecondsPerMillisecond : ReadPreciseClock();
+}
+
+void SleepUntilSceneClock(uint64_t moment) {
+  if (!simulatedTicks) SleepUntilPreciseClock(moment);
+}
+
 CalendarDate ReadUtcDate() {
   if (simulatedDate) return simulatedCalendarDate;
   const std::time_t now = std::time(nullptr);

@@ -21,6 +21,12 @@ uint32_t ReadSystemTickCount();
 // Sleeps until the precise clock reads `moment`; returns at once when that moment has passed.
 void SleepUntilPreciseClock(uint64_t moment);
 
+// The clock the scene keeps its pace by, in nanoseconds: the precise clock, or while the simulated clock is set, the
+// simulated tick count, so that a test can make a frame take as long as it likes.
+uint64_t ReadSceneClock();
+// Sleeps until the scene's clock reads `moment`; a simulated clock moves only when told, so then it returns at once.
+void SleepUntilSceneClock(uint64_t moment);
+
 // The simulated clock: once set, ReadTickCount and ReadUtcDate return these values until UseSystemClock.
 // Tests run the program on it, and the recorder draws every frame at an exact tick with it.
 void SetSimulatedTickCount(uint32_t tick);

@@ -33,3 +33,6 @@ void DrawBanner();
 void DrawBillboard(float x, float y, float z);
 void RunOpeningPass();   // does nothing once the greeting phase has begun
 void RunGreetingPass();  // does nothing during the opening phase
+// The two passes' steps with nothing drawn: the same movements and the same draws of the sparkles' generator.
+void StepOpeningPass();
+void StepGreetingPass();

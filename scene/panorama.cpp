@@ -37,13 +37,19 @@ constexpr Wall walls[4] = {
 }  // namespace
 
 void DrawPanoramaBox() {
+  DrawPanoramaWalls();  // this frame's angle, before the step
+  TurnPanorama();
+}
+
+void TurnPanorama() { panoramaAngle = NextPanoramaAngle(panoramaAngle); }
+
+void DrawPanoramaWalls() {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_LIGHTING);
   glDisable(GL_BLEND);
   glPushMatrix();
   glTranslatef(0.0f, 0.0f, -1.0f);
-  glRotatef(-panoramaAngle, 0.0f, 1.0f, 0.0f);  // this frame's angle, before the step
-  panoramaAngle = NextPanoramaAngle(panoramaAngle);
+  glRotatef(-panoramaAngle, 0.0f, 1.0f, 0.0f);
   for (const Wall& wall : walls) {
     glBindTexture(GL_TEXTURE_2D, SceneTextures[wall.slot]);
     // Decal: the walls keep their own colours whatever colour an earlier layer left current.

@@ -3,6 +3,11 @@
 
 extern float panoramaAngle;  // degrees; grows by 0.05 per drawn frame, whole turns taken off after hours
 
+// This frame's walls, then the turn to the next frame's angle.
 void DrawPanoramaBox();
+// The walls at the angle as it stands.
+void DrawPanoramaWalls();
+// One step of the turn, drawing nothing.
+void TurnPanorama();
 // The angle one drawn frame after `angle`.
 float NextPanoramaAngle(float angle);

@@ -17,6 +17,7 @@
 
 int showFrameRate = 0;
 int musicStarted = 0;
+uint64_t sceneStepCount = 0;
 
 namespace {
 
@@ -99,18 +100,27 @@ void UpdateScene() {
   if (TakeKey(sceneKeys, frameRateKey)) showFrameRate = showFrameRate ? 0 : 1;
 }
 
-void DrawScene() {
+int OpeningDelayOver() {
+  // An unsigned difference, so that the delay also ends across the tick count's wrap.
+  const uint32_t sinceStart = ReadTickCount() - sceneStartTick;
+  return sinceStart > openingDelayMilliseconds ? 1 : 0;
+}
+
+void DrawScene() { DrawSceneFrame(OpeningDelayOver()); }
+
+void DrawSceneFrame(int openingDelayOver) {
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glLoadIdentity();
 
-  // The opening delay, measured as an unsigned difference so that it also ends across the tick wrap.
-  const uint32_t sinceStart = ReadTickCount() - sceneStartTick;
-  if (sinceStart > openingDelayMilliseconds) {
+  if (openingDelayOver) {
     if (!musicStarted) {
       StartMusic();
       musicStarted = 1;  // whatever the result: a failed start is not retried
     }
+    // The frame's own step goes with its drawing, each element's at its place in the order: the billboards and the
+    // panorama are drawn before they move, the flakes and sparkles after, and in the frame that ends the opening
+    // the fountain is drawn at both anchors with a step between.
     UseViewport(fullViewport);
     DrawBanner();
     RunOpeningPass();
@@ -121,10 +131,22 @@ void DrawScene() {
 
     UseViewport(fullViewport);
     RunGreetingPass();
+    sceneStepCount += 1;
 
     if (showFrameRate) DrawFrameRateOverlay();
   }
   glFlush();
+}
+
+void StepScene() {
+  StepOpeningPass();
+  // The flakes wrap where they leave the band, under the view their frame is drawn with.
+  UseViewport(bandViewport);
+  glLoadIdentity();
+  TurnPanorama();
+  StepSnowfall();
+  StepGreetingPass();
+  sceneStepCount += 1;
 }
 
 void ShutdownScene() {

@@ -1,10 +1,20 @@
 // The greeting scene's life inside the display window: set-up, per-frame update and drawing, shutdown.
 #pragma once
+#include <cstdint>
+
 #include "scene/program_link.h"
 
 int InitScene(DisplayWindow* window, KeyboardState* keys);  // 1 ready; 0 failed (quit already requested)
 void UpdateScene();
+// One frame: past the opening delay, the scene's next step and its picture; before it, black.
 void DrawScene();
+// The same for a caller that has asked OpeningDelayOver itself, so that the frame follows that one answer.
+void DrawSceneFrame(int openingDelayOver);
+// One step of every element, in the order a frame takes it (the sparkles' draws from the generator included), with
+// nothing drawn: the steps a slow frame has to catch up before its own. Past the opening delay only.
+void StepScene();
+// 1 once the opening delay has passed: from then on the scene moves and is drawn.
+int OpeningDelayOver();
 void ShutdownScene();
 
 // Viewports of the 800x600 window: everything, and the band across its middle.
@@ -13,4 +23,5 @@ inline constexpr int bandViewport[4] = {0, 100, 800, 400};
 inline constexpr unsigned openingDelayMilliseconds = 3000;
 
 extern int showFrameRate;
+extern uint64_t sceneStepCount;  // steps the scene has taken since the program started: its own time, 60 a second
 extern int musicStarted;

@@ -60,6 +60,12 @@ void ProjectWithView(const ViewInForce& view, float x, float y, float z) {
   projectedPoint[2] = float(windowZ);
 }
 
+// The pass's own frame, in which the flakes move and are drawn.
+void EnterSnowfallSpace() {
+  glTranslatef(0.0f, 0.0f, snowfallDistance);
+  glScalef(snowfallScale, snowfallScale, snowfallScale);
+}
+
 }  // namespace
 
 void InitSnowfall() {
@@ -86,10 +92,16 @@ void DrawSnowfall() {
   glEnable(GL_TEXTURE_2D);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_LIGHTING);
-  glTranslatef(0.0f, 0.0f, snowfallDistance);
-  glScalef(snowfallScale, snowfallScale, snowfallScale);
+  EnterSnowfallSpace();
   MoveSnowflakes();
   DrawSnowflakes();
+  glPopMatrix();
+}
+
+void StepSnowfall() {
+  glPushMatrix();
+  EnterSnowfallSpace();
+  MoveSnowflakes();
   glPopMatrix();
 }
 

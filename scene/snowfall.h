@@ -39,6 +39,9 @@ void InitSnowfall();  // after the generator is seeded: 2400 draws, layer by lay
 // Once per frame in the band viewport: every flake takes one step, then all are drawn. Leaves blending on with
 // (GL_SRC_COLOR, GL_ONE), 2D texturing on, depth test and lighting off, the colour white and the glow bound.
 void DrawSnowfall();
+// One step of every flake, drawing nothing. It expects what DrawSnowfall expects (the band viewport, the modelview
+// at identity), since the flakes wrap where they leave the view, and leaves both as it found them.
+void StepSnowfall();
 // The two halves of a pass, run by DrawSnowfall under the pass's own frame.
 void MoveSnowflakes();
 void DrawSnowflakes();

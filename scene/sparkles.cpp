@@ -61,10 +61,17 @@ void FadeSparkleColour(const Sparkle& sparkle, float colour[3]) {
   colour[2] = FadeChannel(sparkle.blue, sparkle.life);
 }
 
-void DrawSparkleFountain(float x, float y, float z) {
+void StepSparkleFountain() {
   UpdateSparkles();
-  sparkleSpin = NextSparkleSpin(sparkleSpin);  // before drawing: the first call already shows a turn of 2 degrees
+  sparkleSpin = NextSparkleSpin(sparkleSpin);
+}
 
+void DrawSparkleFountain(float x, float y, float z) {
+  StepSparkleFountain();  // before drawing: the first call already shows a turn of 2 degrees
+  DrawSparkleCloud(x, y, z);
+}
+
+void DrawSparkleCloud(float x, float y, float z) {
   glPushMatrix();
   glTranslatef(x, y, z);
   glScalef(fountainScale, fountainScale, fountainScale);

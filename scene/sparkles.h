@@ -20,6 +20,10 @@ extern float sparkleSpin;  // degrees, shared by all sparkles; whole turns taken
 
 void InitSparkles();  // after the generator has been seeded: 900 draws
 void UpdateSparkles();
+// One step of the fountain, drawing nothing: the sparkles move (and some are born again) and the spin turns.
+void StepSparkleFountain();
+// The whole cloud drawn around the anchor point as it stands.
+void DrawSparkleCloud(float x, float y, float z);
 // One step and one drawing of the whole cloud around the anchor point.
 void DrawSparkleFountain(float x, float y, float z);
 // The spin one step of the fountain after `spin`.

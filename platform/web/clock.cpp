@@ -1,7 +1,7 @@
 // The page's clocks: the tick count and the precise clock from the browser's performance clock, and a sleep that
 // yields to the browser. The tick count starts with the scene (StartSceneClock). A page opened by the tests with a
-// test clock reads instead a tick count that moves only with the frames shown, 1000/60 ms a frame, so that frame n
-// of the scene is drawn at a known tick.
+// test clock reads instead clocks that move only with the frames shown, 1000/60 ms a frame, so that frame n of the
+// scene is drawn at a known tick.
 #include <emscripten.h>
 
 #include <cmath>
@@ -46,7 +46,12 @@ uint32_t ReadSystemTickCount() {
   return uint32_t(uint64_t(heldTick + std::floor(WebPageNow() - sceneClockStart)));
 }
 
-uint64_t ReadPreciseClock() { return uint64_t(WebPageNow() * 1e6); }
+// On the test clock the precise clock too moves on only with the frames shown, a 60th of a second each, so that the
+// scene takes one step a frame and its frame n is the recorder's frame n.
+uint64_t ReadPreciseClock() {
+  if (UsesTestClock()) return uint64_t(testFramesShown) * 1000000000u / 60u;
+  return uint64_t(WebPageNow() * 1e6);
+}
 
 // The next animation frame is the moment the browser shows what is drawn: a wait for a later moment ends there.
 void SleepUntilPreciseClock(uint64_t moment) {

@@ -2,16 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "app/shell.h"
 #include "platform/clock.h"
 #include "platform/gl.h"
+#include "platform/random.h"
 #include "platform/resources.h"
+#include "scene/greeting.h"
+#include "scene/panorama.h"
 #include "scene/scene_host.h"
 #include "scene/scene_textures.h"
+#include "scene/snowfall.h"
+#include "scene/sparkles.h"
 #include "tests/support/gl_harness.h"
 #include "tests/support/resource_tables.h"
+#include "tests/support/scene_globals.h"
 #include "tests/support/test_bitmaps.h"
 #include "tests/support/warning_boxes.h"
 
@@ -155,4 +162,61 @@ TEST_F(SceneHost, MissingPictureIsReportedOnceAndQuits) {
   EXPECT_EQ(RecordedBoxes()[0].text, "Error Loading Textures !");
   EXPECT_EQ(RecordedBoxes()[0].caption, harness.record.title);
   EXPECT_EQ(keepRunning, 0);
+}
+
+// A slow frame catches up with steps that draw nothing: every element moves as in drawn frames, the sparkles draw the
+// same numbers from the generator, and the frame after them is the one a frame a step draws. Three steps a frame,
+// across the end of the opening crossing (step 400), where the fountain steps twice in one step of the scene.
+TEST_F(SceneHost, StepsWithoutDrawingMoveTheSceneAsDrawnFramesDo) {
+  constexpr uint32_t seed = 20241220u;
+  constexpr int stepsPerFrame = 3, lastStep = 450;
+  const auto isCompared = [](int step) {
+    return step % stepsPerFrame == 0 && (step % 30 == 0 || (step >= 396 && step <= 408));
+  };
+  struct Run {
+    std::vector<uint64_t> frames;  // the checksums of the compared steps' frames
+    std::vector<Sparkle> sparkles;
+    std::vector<Snowflake> flakes;
+    GreetingSequence sequence;
+    float angle, spin;
+    int nextRandom;
+  };
+  const auto run = [&](int stepsEachFrame) {
+    ResetSceneGlobals();
+    SetTestTickCount(seed);
+    EXPECT_EQ(InitScene(&harness.record, &harness.keys), 1);
+    PassOpeningDelay();
+    musicStarted = 1;
+    Run result{};
+    for (int step = stepsEachFrame; step <= lastStep; step += stepsEachFrame) {
+      UpdateScene();
+      for (int extra = 1; extra < stepsEachFrame; ++extra) StepScene();
+      DrawScene();
+      if (!isCompared(step)) continue;
+      const Frame frame = ReadBackBuffer();
+      uint64_t checksum = 14695981039346656037ull;
+      for (unsigned char value : frame.rgb) checksum = (checksum ^ value) * 1099511628211ull;
+      result.frames.push_back(checksum);
+    }
+    result.sparkles.assign(std::begin(Sparkles), std::end(Sparkles));
+    result.flakes.assign(std::begin(Snowflakes), std::end(Snowflakes));
+    result.sequence = greeting;
+    result.angle = panoramaAngle;
+    result.spin = sparkleSpin;
+    result.nextRandom = NextStandardRandom();  // the generator stands where both runs left it
+    ShutdownScene();
+    return result;
+  };
+  const Run everyStep = run(1);
+  const Run caughtUp = run(stepsPerFrame);
+  EXPECT_EQ(sceneStepCount, uint64_t(lastStep));
+  ASSERT_EQ(caughtUp.frames.size(), everyStep.frames.size());
+  for (size_t i = 0; i < everyStep.frames.size(); ++i) EXPECT_EQ(caughtUp.frames[i], everyStep.frames[i]) << i;
+  EXPECT_EQ(std::memcmp(caughtUp.sparkles.data(), everyStep.sparkles.data(), sizeof Sparkles), 0);
+  EXPECT_EQ(std::memcmp(caughtUp.flakes.data(), everyStep.flakes.data(), sizeof Snowflakes), 0);
+  EXPECT_EQ(std::memcmp(&caughtUp.sequence, &everyStep.sequence, sizeof(GreetingSequence)), 0);
+  EXPECT_EQ(caughtUp.sequence.greetingPhase, 1);
+  EXPECT_EQ(caughtUp.angle, everyStep.angle);
+  EXPECT_EQ(caughtUp.spin, everyStep.spin);
+  EXPECT_EQ(caughtUp.nextRandom, everyStep.nextRandom);
 }

@@ -17,6 +17,7 @@ void ResetSceneGlobals() {
   frameRate = frameRateAtStart;
   showFrameRate = 0;
   musicStarted = 0;
+  sceneStepCount = 0;
   sceneMonth = 0;
   sceneDay = 0;
   std::fill(std::begin(Snowflakes), std::end(Snowflakes), Snowflake{});

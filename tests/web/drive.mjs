@@ -403,6 +403,10 @@ try {
     // The saved card on the page's own clock, as a person runs it: after a while on the launcher, Run; the scene
     // stays black for the opening's three seconds from Run (the sound starts behind them) and is lit well within
     // seven; then the card's line is uncovered in the strip below the band.
+    // The scene's own time at each frame shown: its step count, read from the program at the swap.
+    await own.evaluateOnNewDocument(() => {
+      window.wintergreetTest = {onFrameWork: function () { window.scenePace = [performance.now(), this._WebSceneSteps()]; }};
+    });
     await own.goto('file://' + savedPage);
     await launcherUp();
     check(await titled(cardTitle), 'the saved card names its sender as it opens');
@@ -430,6 +434,13 @@ try {
     }
     check(litAfter >= 3000 && litAfter <= 7000,
           `on the page's own clock the scene is black for three seconds after Run and lit within seven (${litAfter} ms)`);
+    // However fast SwiftShader draws, the scene keeps its music's pace: 60 steps a second of the page's clock.
+    const [from, fromSteps] = await own.evaluate(() => window.scenePace);
+    await own.evaluate(() => new Promise(resolve => setTimeout(resolve, 4000)));
+    const [to, toSteps] = await own.evaluate(() => window.scenePace);
+    const sceneSeconds = (toSteps - fromSteps) / 60, pageSeconds = (to - from) / 1000;
+    check(Math.abs(sceneSeconds - pageSeconds) <= 0.2,
+          `the scene keeps 60 steps a second: ${sceneSeconds.toFixed(2)} s of its time in ${pageSeconds.toFixed(2)} s`);
     if (cardLines) {
       // Which of the line's 35 glyph places hold ink: rows 541 to 562 of the scene, place i from column 10.7 + 22.18 i.
       // The line is whole only after about 3 s and 650 frames, which SwiftShader draws at 20 to 60 a second: a

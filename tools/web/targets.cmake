@@ -66,9 +66,9 @@ endif()
 add_subdirectory(launcher)
 add_subdirectory(app)
 # What the page's card maker calls: the greeting check and the block, from the program itself; the greeting of a
-# link; the launcher's labels, where a tap lands.
+# link; the launcher's labels, where a tap lands; the scene's own step count, which the tests read.
 target_sources(wintergreet PRIVATE ${WG_SOURCE_DIR}/app/web_card.cpp ${WG_SOURCE_DIR}/app/web_handed_greeting.cpp
-               ${WG_SOURCE_DIR}/app/web_touch_targets.cpp)
+               ${WG_SOURCE_DIR}/app/web_touch_targets.cpp ${WG_SOURCE_DIR}/app/web_scene_time.cpp)
 
 # The program as one script: the wasm inside it (base64), started by the page as often as the launcher is shown.
 # ASYNCIFY lets its blocking loops yield to the browser: a buffer swap waits for the next animation frame, a wait
@@ -79,7 +79,7 @@ target_link_options(wintergreet PRIVATE
   -sLEGACY_GL_EMULATION=1 -sASYNCIFY=1 -sASYNCIFY_IGNORE_INDIRECT=1 -sASYNCIFY_STACK_SIZE=65536 -sMODULARIZE=1 -sEXPORT_NAME=Wintergreet
   -sSINGLE_FILE=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0 -sINITIAL_MEMORY=33554432
   "-sASYNCIFY_IMPORTS=['WebPageWaitForInput','WebPageWaitForFrame','WebPageSleep','WebPageShowDialog']"
-  "-sEXPORTED_FUNCTIONS=['_main','_WebAudioRender','_WebCardText','_WebCardCheck','_WebCardTitle','_WebCardBlock','_WebCardTakeGreeting','_WebTouchTargets']"
+  "-sEXPORTED_FUNCTIONS=['_main','_WebAudioRender','_WebCardText','_WebCardCheck','_WebCardTitle','_WebCardBlock','_WebCardTakeGreeting','_WebTouchTargets','_WebSceneSteps']"
   "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']" --closure=0)
 set_target_properties(wintergreet PROPERTIES SUFFIX .js)
 
