@@ -3,10 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/greeting_card_block.h"
 #include "scene/greeting.h"
 #include "scene/greeting_card.h"
-
-extern volatile GreetingCardBlock greetingCardBlock;
 
 namespace {
 
@@ -60,18 +59,18 @@ const char* WebCardTitle(const char* text) {
   return Answer(title);
 }
 
-// The greeting block of a card carrying the typed greeting, as hexadecimal digits (marker first, so that the page
-// finds the block it replaces); empty when the check refuses the greeting.
+// The typed greeting as a page carries it (its card element, a link): the sealed block from its version to the
+// greeting's end, as hexadecimal digits; empty when the check refuses the greeting.
 const char* WebCardBlock(const char* text) {
   GreetingText typed;
   std::string problem;
   if (!ReadGreetingText(Typed(text), "Your greeting", &typed, &problem)) return "";
-  // The marker is copied from this program's own block: a second copy of it in the image would make it no card.
-  GreetingCardBlock block;
-  for (size_t i = 0; i < greetingCardSize; ++i) block.bytes[i] = greetingCardBlock.bytes[i];
+  // Sealed in a copy of this program's own block, whose marker is the one copy of it in the image: a second would
+  // make the program no card.
+  GreetingCardBlock block = ReadOwnGreetingCard();
   SealGreetingCard(GreetingCardText(typed), &block);
   std::string hex;
-  for (unsigned char byte : block.bytes) {
+  for (unsigned char byte : HandedGreetingCard(block)) {
     char digits[3];
     std::snprintf(digits, sizeof digits, "%02x", byte);
     hex += digits;

@@ -4,9 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/greeting_card_block.h"
 #include "scene/greeting_card.h"
-
-extern volatile GreetingCardBlock greetingCardBlock;
 
 extern "C" {
 
@@ -22,15 +21,10 @@ const char* WebCardTakeGreeting(const unsigned char* bytes, int size, int fromLi
   if (bytes == nullptr || size < int(header)) return (refusal = name + " is cut off").c_str();
   const size_t payload = size_t(size) - header;
   if (payload > greetingCardCapacity) return (refusal = name + " holds more than a greeting can").c_str();
-  GreetingCardBlock block;
-  for (size_t i = 0; i < greetingCardSize; ++i) {
-    if (i < greetingCardMarkerSize)
-      block.bytes[i] = greetingCardBlock.bytes[i];
-    else if (i < greetingCardMarkerSize + header + payload)
-      block.bytes[i] = bytes[i - greetingCardMarkerSize];
-    else
-      block.bytes[i] = greetingCardFiller;
-  }
+  GreetingCardBlock block = ReadOwnGreetingCard();  // for its marker
+  for (size_t i = greetingCardMarkerSize; i < greetingCardSize; ++i)
+    block.bytes[i] = i < greetingCardMarkerSize + header + payload ? bytes[i - greetingCardMarkerSize]
+                                                                   : greetingCardFiller;
   GreetingText linked;
   std::string problem;
   const GreetingCardState state = OpenGreetingCard(block, &linked, &problem);
@@ -42,10 +36,10 @@ const char* WebCardTakeGreeting(const unsigned char* bytes, int size, int fromLi
   }
   // The filler past a greeting is the line end that closes it: a link that lost its last byte can still pass the
   // checksum.
-  if (payload < CardNumber(block.bytes + 24)) return (refusal = name + " is cut off").c_str();
-  if (payload > CardNumber(block.bytes + 24)) return (refusal = name + " carries more than its greeting").c_str();
-  if (state == GreetingCardState::greeting)
-    for (size_t i = 0; i < greetingCardSize; ++i) greetingCardBlock.bytes[i] = block.bytes[i];
+  const size_t length = CardNumber(block.bytes + greetingCardLengthAt);
+  if (payload < length) return (refusal = name + " is cut off").c_str();
+  if (payload > length) return (refusal = name + " carries more than its greeting").c_str();
+  if (state == GreetingCardState::greeting) ReplaceOwnGreetingCard(block);
   return "";
 }
 

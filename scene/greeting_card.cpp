@@ -17,17 +17,18 @@ std::string GreetingCardText(const GreetingText& greeting) {
 GreetingCardState OpenGreetingCard(const GreetingCardBlock& block, GreetingText* greeting, std::string* problem) {
   const unsigned char* header = block.bytes;
   const unsigned char* payload = block.bytes + greetingCardHeaderSize;
-  if (CardNumber(header + 16) != greetingCardVersion || CardNumber(header + 20) != greetingCardCapacity) {
+  if (CardNumber(header + greetingCardVersionAt) != greetingCardVersion ||
+      CardNumber(header + greetingCardCapacityAt) != greetingCardCapacity) {
     *problem = "the greeting block is of another version or size";
     return GreetingCardState::damaged;
   }
-  const uint32_t length = CardNumber(header + 24);
+  const uint32_t length = CardNumber(header + greetingCardLengthAt);
   if (length > greetingCardCapacity) {
     *problem = "the greeting block says it holds more than it can";
     return GreetingCardState::damaged;
   }
-  const uint32_t crc = ~GreetingCardChecksum(payload, length, GreetingCardChecksum(header + 24, 4));
-  if (crc != CardNumber(header + 28)) {
+  const uint32_t crc = ~GreetingCardChecksum(payload, length, GreetingCardChecksum(header + greetingCardLengthAt, 4));
+  if (crc != CardNumber(header + greetingCardChecksumAt)) {
     *problem = "the greeting block's checksum does not match its contents";
     return GreetingCardState::damaged;
   }

@@ -27,6 +27,11 @@ inline constexpr size_t greetingCardMarkerSize = 16;
 inline constexpr uint32_t greetingCardVersion = 2;  // 2: room for 17 lines of two-byte letters
 inline constexpr size_t greetingCardCapacity = 2048;
 inline constexpr size_t greetingCardHeaderSize = 32;
+// Where each number of the header is, from the block's first byte.
+inline constexpr size_t greetingCardVersionAt = 16;
+inline constexpr size_t greetingCardCapacityAt = 20;
+inline constexpr size_t greetingCardLengthAt = 24;
+inline constexpr size_t greetingCardChecksumAt = 28;
 inline constexpr size_t greetingCardSize = greetingCardHeaderSize + greetingCardCapacity;
 inline constexpr unsigned char greetingCardFiller = 0x0A;
 
@@ -60,13 +65,22 @@ constexpr uint32_t CardNumber(const unsigned char* at) {
 constexpr void SealGreetingCard(std::string_view text, GreetingCardBlock* block) {
   unsigned char* header = block->bytes;
   unsigned char* payload = block->bytes + greetingCardHeaderSize;
-  PutCardNumber(header + 16, greetingCardVersion);
-  PutCardNumber(header + 20, uint32_t(greetingCardCapacity));
-  PutCardNumber(header + 24, uint32_t(text.size()));
+  PutCardNumber(header + greetingCardVersionAt, greetingCardVersion);
+  PutCardNumber(header + greetingCardCapacityAt, uint32_t(greetingCardCapacity));
+  PutCardNumber(header + greetingCardLengthAt, uint32_t(text.size()));
   for (size_t i = 0; i < greetingCardCapacity; ++i)
     payload[i] = i < text.size() ? (unsigned char)text[i] : greetingCardFiller;
-  const uint32_t crc = GreetingCardChecksum(header + 24, 4);
-  PutCardNumber(header + 28, ~GreetingCardChecksum(payload, text.size(), crc));
+  const uint32_t crc = GreetingCardChecksum(header + greetingCardLengthAt, 4);
+  PutCardNumber(header + greetingCardChecksumAt, ~GreetingCardChecksum(payload, text.size(), crc));
+}
+
+// The block as a web page carries it: from its version to its greeting's end, without the marker (which would make
+// the page a second block) and without the filler.
+inline std::string_view HandedGreetingCard(const GreetingCardBlock& block) {
+  const size_t length = CardNumber(block.bytes + greetingCardLengthAt);
+  const size_t end = length < greetingCardCapacity ? greetingCardHeaderSize + length : greetingCardSize;
+  return std::string_view(reinterpret_cast<const char*>(block.bytes) + greetingCardMarkerSize,
+                          end - greetingCardMarkerSize);
 }
 
 // The block as the build puts it into the program: the marker, and no greeting of its own.
