@@ -1,46 +1,31 @@
 // The page's clocks: the tick count and the precise clock from the browser's performance clock, and a sleep that
-// yields to the browser. The tick count starts with the scene (StartSceneClock). A page opened by the tests with a
+// yields to the browser. The tick count starts with the scene (NoteSceneSurfaceMade). A page opened by the tests with a
 // test clock reads instead clocks that move only with the frames shown, 1000/60 ms a frame, so that frame n of the
 // scene is drawn at a known tick.
-#include <emscripten.h>
-
 #include <cmath>
 
 #include "platform/clock.h"
+#include "platform/web/clock_internal.h"
 #include "platform/web/page.h"
 #include "platform/web/test_clock.h"
 
 namespace {
 
-EM_JS(int, TestClockOn, (), { return Module["testClock"] ? 1 : 0; });
-EM_JS(double, TestClockBase, (), { return Module["testClock"].startTick >>> 0; });
-
-// Asked once: the test clock is chosen before the program starts, and static initialisers read the tick count.
-bool UsesTestClock() {
-  static const bool on = TestClockOn() != 0;
-  return on;
-}
-
-long long testFramesShown = 0;
 double sceneClockStart = -1;  // the page's time when the scene's surface was made; -1 before it is
 
 }  // namespace
-
-void CountTestClockFrame() { ++testFramesShown; }
-long long TestClockFrames() { return testFramesShown; }
-bool TestClockActive() { return UsesTestClock(); }
 
 // The program measures its opening delay from its own start, the launcher's time included. A page may start
 // sound only after the click on Run, so here the tick count holds still, at the page's time when it was first read
 // (as the program started), until the scene's surface is made: the three black seconds then follow Run and cover
 // the sound's start.
-void StartSceneClock() {
+void NoteSceneSurfaceMade() {
   if (sceneClockStart < 0) sceneClockStart = WebPageNow();
+  ApplyTestClockDate();
 }
 
 uint32_t ReadSystemTickCount() {
-  if (UsesTestClock())
-    return uint32_t(uint64_t(TestClockBase()) + uint64_t(testFramesShown) * 1000u / 60u);
+  if (TestClockActive()) return uint32_t(TestClockBaseTick() + uint64_t(TestClockFrames()) * 1000u / 60u);
   static const double heldTick = std::floor(WebPageNow());
   if (sceneClockStart < 0) return uint32_t(uint64_t(heldTick));
   return uint32_t(uint64_t(heldTick + std::floor(WebPageNow() - sceneClockStart)));
@@ -49,7 +34,7 @@ uint32_t ReadSystemTickCount() {
 // On the test clock the precise clock too moves on only with the frames shown, a 60th of a second each, so that the
 // scene takes one step a frame and its frame n is the recorder's frame n.
 uint64_t ReadPreciseClock() {
-  if (UsesTestClock()) return uint64_t(testFramesShown) * 1000000000u / 60u;
+  if (TestClockActive()) return uint64_t(TestClockFrames()) * 1000000000u / 60u;
   return uint64_t(WebPageNow() * 1e6);
 }
 

@@ -3,13 +3,8 @@
 // buffer swap is a yield to the browser until its next one.
 #include "platform/gl_surface.h"
 
-#include <emscripten.h>
-
-#include <cstring>
-#include <vector>
-
-#include "platform/clock.h"
 #include "platform/gl.h"
+#include "platform/web/clock_internal.h"
 #include "platform/web/page.h"
 #include "platform/web/test_clock.h"
 #include "platform/web/window_internal.h"
@@ -18,32 +13,6 @@
 namespace {
 
 int contexts = 0;  // the page has one WebGL canvas at a time, with one context
-
-EM_JS(int, TestDate, (int part), {
-  var date = Module["testClock"] && Module["testClock"].date;
-  return date ? date[part] : 0;
-});
-EM_JS(int, TestFrameWanted, (double frame), {
-  var frames = Module["testClock"] && Module["testClock"].frames;
-  return frames && frames.indexOf(frame) >= 0 ? 1 : 0;
-});
-EM_JS(void, HandTestFrame, (double frame, const unsigned char* rgb, int width, int height), {
-  if (Module["onTestFrame"]) Module["onTestFrame"](frame, HEAPU8.slice(rgb, rgb + width * height * 3), width, height);
-});
-
-// The tests read chosen frames back as they are drawn: a WebGL canvas keeps nothing after it is shown.
-void HandOverTestFrame(PlatformWindow* surface) {
-  const long long frame = TestClockFrames();
-  if (!TestFrameWanted(double(frame))) return;
-  int width = 0, height = 0;
-  ReadClientSize(surface, &width, &height);
-  // WebGL reads RGBA only; the tests compare RGB, as the recorder writes it.
-  std::vector<unsigned char> rgba(size_t(width) * size_t(height) * 4);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  std::vector<unsigned char> rgb(size_t(width) * size_t(height) * 3);
-  for (size_t i = 0; i < size_t(width) * size_t(height); ++i) std::memcpy(&rgb[i * 3], &rgba[i * 4], 3);
-  HandTestFrame(double(frame), rgb.data(), width, height);
-}
 
 }  // namespace
 
@@ -55,9 +24,7 @@ GLContextHandle CreateGLContext(PlatformWindow* surface) {
   if (GetWindowSurface(surface) == nullptr || contexts > 0) return nullptr;
   if (!WebPageCreateGLContext(PageId(surface))) return nullptr;
   ++contexts;
-  StartSceneClock();
-  // The test clock's date stands for today's, so that the banner the tests see does not depend on the day.
-  if (TestClockActive() && TestDate(0) > 0) SetSimulatedDate(CalendarDate{TestDate(0), TestDate(1), TestDate(2)});
+  NoteSceneSurfaceMade();
   return surface;
 }
 
@@ -75,10 +42,7 @@ void DeleteGLContext(GLContextHandle context) {
 
 void SwapSurfaceBuffers(PlatformWindow* surface) {
   if (GetWindowSurface(surface) == nullptr) return;
-  if (TestClockActive()) {
-    HandOverTestFrame(surface);
-    CountTestClockFrame();
-  }
+  NoteFrameShown(surface);
   WebPageWaitForFrame();
 }
 

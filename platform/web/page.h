@@ -20,6 +20,18 @@ void WebPageReleaseGLContext();
 int WebPageRefreshRate();
 int WebPageShowDialog(const char* caption, const char* text);
 void WebPageProgramEnded();
+// The page's size and pointer.
+int WebPageWidth();
+int WebPageHeight();
+void WebPageShowPointer(int show);
+void WebPageSetLauncherCursor(int cross);  // the launcher's canvases show the cross, else the arrow
+// The clock the tests switch on (Module.testClock): whether it is on, its first tick, its date (0 year, 1 month,
+// 2 day; 0 where it names none), whether the tests want a frame read back, and handing one to them (RGB rows).
+int WebPageTestClockOn();
+double WebPageTestClockBase();
+int WebPageTestDate(int part);
+int WebPageTestFrameWanted(double frame);
+void WebPageHandTestFrame(double frame, const unsigned char* rgb, int width, int height);
 int WebAudioOpen(int samplesPerSecond);
 int WebAudioStart();
 void WebAudioStop();

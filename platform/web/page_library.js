@@ -2,7 +2,13 @@
 // C++ backend imports. Input is queued here and taken by the program's own message loop, so that no event handler
 // ever calls into the program while it waits for the next animation frame.
 mergeInto(LibraryManager.library, {
+  // The page hands the program its events as Windows messages and virtual-key codes, as the program's windows
+  // take them on every system.
   $WebPage: {
+    WM: {CLOSE: 0x0010, KEYDOWN: 0x0100, KEYUP: 0x0101, SYSKEYDOWN: 0x0104, SYSKEYUP: 0x0105, MOUSEMOVE: 0x0200,
+         LBUTTONDOWN: 0x0201, LBUTTONUP: 0x0202},
+    MK_LBUTTON: 0x0001,
+    VK: {RETURN: 0x0D, MENU: 0x12, ESCAPE: 0x1B, SPACE: 0x20, F: 0x46, F4: 0x73, F10: 0x79},
     events: [],      // [window, message, wParam, lParam] as the page saw them, oldest first
     wake: null,      // resolves the program's wait for input
     canvases: {},    // window -> its canvas
@@ -98,7 +104,7 @@ mergeInto(LibraryManager.library, {
         control.addEventListener('click', function() {
           var window = WebPage.sceneWindow;
           WebPage.HideCloseControl();
-          if (window) WebPage.Queue(window, 0x0010, 0, 0);  // WM_CLOSE: the scene ends as with Escape
+          if (window) WebPage.Queue(window, WebPage.WM.CLOSE, 0, 0);  // the scene ends as with Escape
         });
         document.body.appendChild(control);
         WebPage.closeControl = control;
@@ -147,12 +153,12 @@ mergeInto(LibraryManager.library, {
     // The Windows virtual-key code of a key, or 0 for a key the program has no use for.
     VirtualKey: function(event) {
       var code = event.code || '';
-      if (code === 'Escape') return 0x1B;
-      if (code === 'F4') return 0x73;
-      if (code === 'F10') return 0x79;
-      if (code === 'AltLeft' || code === 'AltRight') return 0x12;
-      if (code === 'Space') return 0x20;
-      if (code === 'Enter') return 0x0D;
+      if (code === 'Escape') return WebPage.VK.ESCAPE;
+      if (code === 'F4') return WebPage.VK.F4;
+      if (code === 'F10') return WebPage.VK.F10;
+      if (code === 'AltLeft' || code === 'AltRight') return WebPage.VK.MENU;
+      if (code === 'Space') return WebPage.VK.SPACE;
+      if (code === 'Enter') return WebPage.VK.RETURN;
       if (/^Key[A-Z]$/.test(code)) return code.charCodeAt(3);
       if (/^Digit[0-9]$/.test(code)) return code.charCodeAt(5);
       return 0;
@@ -167,11 +173,12 @@ mergeInto(LibraryManager.library, {
         if (!key || !WebPage.focus) return;
         WebPage.UnlockAudio();
         var down = event.type === 'keydown';
-        var alt = event.altKey || key === 0x12 || key === 0x79;
-        var message = down ? (alt ? 0x0104 : 0x0100) : (alt ? 0x0105 : 0x0101);
+        var alt = event.altKey || key === WebPage.VK.MENU || key === WebPage.VK.F10;
+        var message = down ? (alt ? WebPage.WM.SYSKEYDOWN : WebPage.WM.KEYDOWN)
+                           : (alt ? WebPage.WM.SYSKEYUP : WebPage.WM.KEYUP);
         var lParam = (event.repeat ? 1 << 30 : 0) | (event.altKey ? 1 << 29 : 0) | (down ? 0 : (3 << 30));
         WebPage.Queue(WebPage.focus, message, key, lParam | 0);
-        if (key === 0x1B || key === 0x46) event.preventDefault();
+        if (key === WebPage.VK.ESCAPE || key === WebPage.VK.F) event.preventDefault();
       };
       WebPage.keyHandler = keyHandler;
       document.addEventListener('keydown', keyHandler);
@@ -181,7 +188,7 @@ mergeInto(LibraryManager.library, {
         if (!WebPage.FullscreenElement() && WebPage.fullscreenWindow) {
           var window = WebPage.fullscreenWindow;
           WebPage.fullscreenWindow = 0;
-          WebPage.Queue(window, 0x0010, 0, 0);
+          WebPage.Queue(window, WebPage.WM.CLOSE, 0, 0);
         }
       };
       document.addEventListener('fullscreenchange', WebPage.fullscreenHandler);
@@ -195,16 +202,16 @@ mergeInto(LibraryManager.library, {
       WebPage.historyHandler = function() {
         var window = WebPage.historyEntry;
         WebPage.historyEntry = 0;
-        if (window && WebPage.canvases[window]) WebPage.Queue(window, 0x0010, 0, 0);
+        if (window && WebPage.canvases[window]) WebPage.Queue(window, WebPage.WM.CLOSE, 0, 0);
       };
       window.addEventListener('popstate', WebPage.historyHandler);
       WebPage.visibilityHandler = function() { if (!document.hidden) WebPage.HoldWakeLock(); };
       document.addEventListener('visibilitychange', WebPage.visibilityHandler);
-      // The page ends this run (to start one with another greeting) with Escape, as a person would: closing the
-      // launcher would run the scene.
-      Module['endRun'] = function() {
-        if (WebPage.focus) WebPage.Queue(WebPage.focus, 0x0100, 0x1B, 0);
-      };
+    },
+    // The page ends this run (to start one with another greeting) with Escape, as a person would: closing the
+    // launcher would run the scene.
+    EndRun: function() {
+      if (WebPage.focus) WebPage.Queue(WebPage.focus, WebPage.WM.KEYDOWN, WebPage.VK.ESCAPE, 0);
     },
     Unlisten: function() {
       if (!WebPage.listening) return;
@@ -236,6 +243,9 @@ mergeInto(LibraryManager.library, {
     },
     audio: null,     // the open output: {rate, taken, feeding, node, queue, ...}
   },
+
+  // What the page's own script may call on a running program (Module.endRun).
+  $WebPage__postset: "Module['endRun'] = function() { WebPage.EndRun(); };",
 
   WebPageListen__deps: ['$WebPage'],
   WebPageListen: function() { WebPage.Listen(); },
@@ -285,6 +295,29 @@ mergeInto(LibraryManager.library, {
 
   WebPageNow: function() { return performance.now(); },
 
+  WebPageWidth: function() { return window.innerWidth | 0; },
+  WebPageHeight: function() { return window.innerHeight | 0; },
+  WebPageShowPointer: function(show) { document.body.style.cursor = show ? '' : 'none'; },
+  WebPageSetLauncherCursor: function(cross) {
+    var canvases = document.querySelectorAll('canvas.wg-window:not(.wg-scene)');
+    for (var i = 0; i < canvases.length; ++i) canvases[i].style.cursor = cross ? 'crosshair' : 'default';
+  },
+
+  // The clock the tests switch on, and the frames they read back.
+  WebPageTestClockOn: function() { return Module['testClock'] ? 1 : 0; },
+  WebPageTestClockBase: function() { return Module['testClock'].startTick >>> 0; },
+  WebPageTestDate: function(part) {
+    var date = Module['testClock'] && Module['testClock'].date;
+    return date ? date[part] : 0;
+  },
+  WebPageTestFrameWanted: function(frame) {
+    var frames = Module['testClock'] && Module['testClock'].frames;
+    return frames && frames.indexOf(frame) >= 0 ? 1 : 0;
+  },
+  WebPageHandTestFrame: function(frame, rgb, width, height) {
+    if (Module['onTestFrame']) Module['onTestFrame'](frame, HEAPU8.slice(rgb, rgb + width * height * 3), width, height);
+  },
+
   // A window's canvas, centred in the page: a 2D one for painted windows, a WebGL one for the scene.
   WebPageOpenWindow__deps: ['$WebPage', '$Browser'],
   WebPageOpenWindow: function(window, openGl, width, height, title) {
@@ -304,15 +337,15 @@ mergeInto(LibraryManager.library, {
       // The mouse events a browser makes up after a tap are left out: the tap was taken as it ended.
       var fromTap = function() { return performance.now() - WebPage.lastTouch < 1000; };
       canvas.addEventListener('mousemove', function(event) {
-        if (!fromTap()) WebPage.Queue(window, 0x0200, 0, position(event));
+        if (!fromTap()) WebPage.Queue(window, WebPage.WM.MOUSEMOVE, 0, position(event));
       });
       canvas.addEventListener('mousedown', function(event) {
         if (event.button !== 0 || fromTap()) return;
         WebPage.UnlockAudio();
-        WebPage.Queue(window, 0x0201, 1, position(event));
+        WebPage.Queue(window, WebPage.WM.LBUTTONDOWN, WebPage.MK_LBUTTON, position(event));
       });
       canvas.addEventListener('mouseup', function(event) {
-        if (event.button === 0 && !fromTap()) WebPage.Queue(window, 0x0202, 0, position(event));
+        if (event.button === 0 && !fromTap()) WebPage.Queue(window, WebPage.WM.LBUTTONUP, 0, position(event));
       });
       // A tap is a click on the nearest label: the pointer comes, presses, lets go, and moves on the spot, which
       // repaints the label in the red a click leaves (a finger leaves no hover behind it).
@@ -324,10 +357,10 @@ mergeInto(LibraryManager.library, {
         WebPage.lastTouch = performance.now();
         WebPage.UnlockAudio();
         var at = WebPage.TapPosition(canvas, touch.clientX, touch.clientY);
-        WebPage.Queue(window, 0x0200, 0, at);
-        WebPage.Queue(window, 0x0201, 1, at);
-        WebPage.Queue(window, 0x0202, 0, at);
-        WebPage.Queue(window, 0x0200, 0, at);
+        WebPage.Queue(window, WebPage.WM.MOUSEMOVE, 0, at);
+        WebPage.Queue(window, WebPage.WM.LBUTTONDOWN, WebPage.MK_LBUTTON, at);
+        WebPage.Queue(window, WebPage.WM.LBUTTONUP, 0, at);
+        WebPage.Queue(window, WebPage.WM.MOUSEMOVE, 0, at);
       }, {passive: false});
     } else {
       canvas.addEventListener('pointerdown', function() { WebPage.ShowCloseControl(); });

@@ -1,18 +1,11 @@
 // The mouse pointer over the page's windows: the system cursors as the browser's own arrow and cross.
 #include "platform/pointer.h"
 
-#include <emscripten.h>
+#include "platform/web/page.h"
 
 struct PlatformCursor {
   SystemCursorName name;
 };
-
-namespace {
-EM_JS(void, ShowPageCursor, (int cross), {
-  var canvases = document.querySelectorAll("canvas.wg-window:not(.wg-scene)");
-  for (var i = 0; i < canvases.length; ++i) canvases[i].style.cursor = cross ? "crosshair" : "default";
-});
-}  // namespace
 
 PlatformCursor* LoadSystemCursor(SystemCursorName id) {
   // Shared, as system cursors are: the program never releases one.
@@ -24,5 +17,5 @@ PlatformCursor* LoadSystemCursor(SystemCursorName id) {
 }
 
 void SetPointerCursor(PlatformCursor* cursor) {
-  if (cursor != nullptr) ShowPageCursor(cursor->name == IDC_CROSS ? 1 : 0);
+  if (cursor != nullptr) WebPageSetLauncherCursor(cursor->name == IDC_CROSS ? 1 : 0);
 }

@@ -1,12 +1,18 @@
-// The page's tick count: it starts with the scene; the clock the tests switch on instead (Module.testClock)
-// counts the scene's frames.
+// The clock the tests switch on (Module.testClock): the page's clocks then count the scene's frames, 1000/60 ms
+// each, from a tick the tests chose, on a date they chose, and the frames they ask for are read back to them.
 #pragma once
+#include <cstdint>
 
-// The scene's surface is made: the page's tick count, held until now, starts running (once).
-void StartSceneClock();
+#include "platform/window_system.h"
 
 // 1 when the page was opened with a test clock.
 bool TestClockActive();
-// One more frame was shown: the test clock's tick count moves on to the next frame's.
-void CountTestClockFrame();
+// The test clock's tick count when the page started.
+uint64_t TestClockBaseTick();
+// The frames shown so far.
 long long TestClockFrames();
+// The test clock's date, where it names one, stands for today's.
+void ApplyTestClockDate();
+// A frame of `surface` is about to be shown: the tests get it if they asked for it, and the test clock moves on to
+// the next frame's tick. Nothing without a test clock.
+void NoteFrameShown(PlatformWindow* surface);

@@ -4,8 +4,6 @@
 // program takes them here, in its own loop, and yields to the browser whenever it waits.
 #include "platform/window_system.h"
 
-#include <emscripten.h>
-
 #include "platform/backend_windows.h"
 #include "platform/fonts.h"
 #include "platform/web/page.h"
@@ -22,10 +20,6 @@ void TakePageInput() {
     if (IsPlatformWindow(window)) PostWindowMessage(window, unsigned(event[1]), uintptr_t(uint32_t(event[2])), event[3]);
   }
 }
-
-EM_JS(int, PageWidth, (), { return window.innerWidth | 0; });
-EM_JS(int, PageHeight, (), { return window.innerHeight | 0; });
-EM_JS(void, ShowPagePointer, (int show), { document.body.style.cursor = show ? "" : "none"; });
 
 }  // namespace
 
@@ -71,8 +65,8 @@ void ShowPlatformWindow(PlatformWindow* window) {
 
 // The page is the screen: windows are centred in it by the page itself, wherever the program places them.
 void ReadScreenSize(int* width, int* height) {
-  *width = PageWidth();
-  *height = PageHeight();
+  *width = WebPageWidth();
+  *height = WebPageHeight();
 }
 
 int PeekWindowMessage(PlatformWindow* filter, WindowMessage* message) {
@@ -97,7 +91,7 @@ int SwitchDisplayMode(int width, int height, int bitsPerPixel) {
   return 1;
 }
 void RestoreDisplayMode() { WebPageWantFullscreen(0); }
-void ShowMouseCursor(int show) { ShowPagePointer(show); }
+void ShowMouseCursor(int show) { WebPageShowPointer(show); }
 
 void ReadWindowSystemHoldings(WindowSystemHoldings* holdings) {
   CountWindowRecords(&holdings->windows, &holdings->regions);
