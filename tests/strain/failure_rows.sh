@@ -6,15 +6,23 @@ source "$(dirname "$0")/strain_lib.sh"
 binary=$1
 
 # damaged_copy FILE: a copy of the program in which the embedded copy of that resource file no longer starts
-# with its signature ("BM" for a bitmap, "Extended Module: " for the music), so it cannot be read. (A build
-# with debugging information holds the bytes a second time, as the array's value for the debugger.)
+# with its signature ("BM" for a bitmap, "Extended Module: " for the music), so it cannot be read; a picture the
+# program carries deflated (as zlib's compress2 at its best compression makes it, with the system's zlib that the
+# build used) loses its stream's header instead, so it cannot be inflated. (A build with debugging information
+# holds the bytes a second time, as the array's value for the debugger.)
 damaged_copy() {
   local file=$1 copy offsets offset
   copy="$work_dir/$(basename "$file" | tr -c 'a-z0-9.\n-' _).wintergreet"
-  offsets=$(perl -e 'open my $r, "<:raw", $ARGV[0] or die; read $r, my $needle, 4096;
-                     open my $b, "<:raw", $ARGV[1] or die; local $/; my $hay = <$b>;
-                     my ($at, @found) = (-1); push @found, $at while ($at = index($hay, $needle, $at + 1)) >= 0;
-                     print "@found"' "$file" "$binary")
+  offsets=$(perl -MCompress::Zlib -e '
+    open my $r, "<:raw", $ARGV[0] or die; local $/; my $bytes = <$r>;
+    open my $b, "<:raw", $ARGV[1] or die; my $hay = <$b>;
+    my @found;
+    for my $carried ($bytes, compress($bytes, 9)) {
+      my ($needle, $at) = (substr($carried, 0, 4096), -1);
+      push @found, $at while ($at = index($hay, $needle, $at + 1)) >= 0;
+      last if @found;
+    }
+    print "@found"' "$file" "$binary")
   [[ -n "$offsets" ]] || fail "$(basename "$file") is not in the program"
   cp "$binary" "$copy"
   for offset in $offsets; do
