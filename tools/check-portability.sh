@@ -15,11 +15,14 @@ if ! command -v "$compiler" > /dev/null; then
   exit 0
 fi
 
-# libxmp's one header is plain C and the same on every system: only it is taken from this machine.
+# libxmp's one header and zlib's two are plain C and the same on every system: only they are taken from this machine.
 headers=$(mktemp -d)
 trap 'rm -rf "$headers"' EXIT
-xmp_header=$(echo '#include <xmp.h>' | g++ -x c++ -M - 2> /dev/null | tr ' \\' '\n\n' | grep '/xmp\.h$' | head -n 1)
-[[ -n $xmp_header ]] && cp "$xmp_header" "$headers/"
+for header in xmp.h zlib.h; do
+  for found in $(echo "#include <$header>" | g++ -x c++ -M - 2> /dev/null | tr ' \\' '\n\n' | grep -E '/(xmp|zlib|zconf)\.h$'); do
+    cp "$found" "$headers/"
+  done
+done
 
 files=()
 for folder in app launcher scene music; do
