@@ -6,9 +6,10 @@ set -euo pipefail
 source_dir=$1 build_dir=$2 good_file=$3 refused_file=$4 expected_problem=$5
 log=$build_dir.log
 
-# Unoptimised and without the tests: this build is here to carry the greeting, and it should cost little.
+# Without the tests: this build is here to carry the greeting, and it should cost little. Built as the build for
+# use is, with the same options, so that the compiler cache has every file but the greeting's from that build.
 configure() {
-  cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=None -DWG_BUILD_TESTS=OFF -DWG_SANITIZE=OFF \
+  cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DWG_BUILD_TESTS=OFF -DWG_SANITIZE=OFF \
     "-DWG_GREETING=$1" >"$log" 2>&1 || { cat "$log"; echo "FAIL: cmake did not configure with $1" >&2; exit 1; }
 }
 
