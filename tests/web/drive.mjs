@@ -410,7 +410,14 @@ try {
     const toolCard = path.join(folder, 'card', 'wintergreet.html');
     fs.mkdirSync(path.dirname(toolCard));
     fs.copyFileSync(path.join(reference, 'card.html'), toolCard);
+    // The title the page is parsed with, before its program has loaded and could set one.
+    await own.evaluateOnNewDocument(() => {
+      document.addEventListener('DOMContentLoaded', () => { window.titleAtParse = document.title; });
+    });
     await own.goto('file://' + toolCard);
+    const titleAtParse = await own.evaluate(() => window.titleAtParse);
+    check(titleAtParse === cardTitle,
+          `wintergreet-card's web card names its sender from the first paint, before its program loads (${titleAtParse})`);
     check(await titled(cardTitle), "wintergreet-card's web card names its sender as it opens");
 
     // The saved card on the page's own clock, as a person runs it: after a while on the launcher, Run; the scene
