@@ -1,7 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, makes a release build and runs the demo; with no display, records a clip of it instead.
+#   ./run.sh --web   builds the web page instead and opens it in the system's browser, or says where it is.
 set -euo pipefail
 cd "$(dirname "$0")"
+
+if (($# > 0)); then
+  [[ $# == 1 && $1 == --web ]] || { echo "usage: $0 [--web]" >&2; exit 2; }
+  ./tools/build-web.sh
+  page="$PWD/build-web/wintergreet.html"
+  # xdg-open hands the page to the browser the desktop chose; without a desktop there is nothing to open it on.
+  if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]] && command -v xdg-open > /dev/null && xdg-open "$page"; then
+    echo "Opened in the browser: $page"
+  else
+    echo "The page is at: $page (open it in a browser; it is the whole demo in one file, to send as it is)"
+  fi
+  exit 0
+fi
+
 ./tools/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release > /dev/null
 

@@ -3,9 +3,7 @@
 
 #include "platform/gl.h"
 #include "scene/greeting_text.h"
-
-extern const GreetingText storedGreeting;  // the greeting the demo has always shown, from Tovik
-extern const char (&GreetingLines)[greetingLineCount][greetingSlotLength];  // its 17 lines
+#include "scene/stored_greeting.h"
 
 // The greeting the sequence shows: the built-in one, unless another was chosen before InitScene.
 const GreetingText* ShownGreeting();

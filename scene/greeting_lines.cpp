@@ -1,5 +1,5 @@
 // The stored greeting: 17 lines of 35 characters each, shown one after another below the band, from Tovik.
-#include "scene/greeting.h"
+#include "scene/stored_greeting.h"
 
 // Every text is exactly 35 characters of the glyph strip's set; the slots' last 5 bytes stay NUL.
 // "HOLYDAY" and "GREETINGS GOES TO" are the greeting as it has always read; they are kept as they are.

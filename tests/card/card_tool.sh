@@ -38,8 +38,10 @@ for file in greeting-*; do
   "$card_tool" "$file" -o card --from wintergreet > out 2> err || status=$?
   ((status == 2)) || fail "$file: exit status $status, not 2"
   [[ ! -s out ]] || fail "$file: printed $(cat out)"
+  # The recorder points to its --help after any refusal of its options; the card maker, for a greeting's own
+  # refusal, only says what is wrong and where.
   expected=$("$capture_tool" --greeting "$file" -o video.mp4 2>&1 >/dev/null |
-    sed 's/wintergreet-capture/wintergreet-card/g') || true
+    sed 's/wintergreet-capture/wintergreet-card/g' | grep -v "^Try 'wintergreet-card --help'") || true
   [[ $(cat err) == "$expected" ]] ||
     fail "$file: the message differs from the recorder's:"$'\n'"$(cat err)"$'\n'"$expected"
   nothing_written "$file"
@@ -98,6 +100,20 @@ page "$card_text" | sed 's|<title>Wintergreet|<title>.: Merry Christmas and Happ
   cmp -s - greeting.html || fail "the page's card is not the page with the greeting in its element and title"
 [[ $("$card_tool" --show greeting.html) == $'from: The Card Family\nSNOW ON THE CARD' ]] || fail "--show of a page"
 [[ $("$card_tool" --show wintergreet.html 2>&1) == *"carries no greeting of its own"* ]] || fail "--show of a page without"
+# A page's card named without an extension gets ".html", so that it opens in a browser, and the tool says so; the
+# name so completed never replaces a file, as a name the tool chooses never does.
+said=$("$card_tool" greeting.txt -o web-card --from wintergreet.html)
+[[ $said == "Made web-card.html: 1 greeting line, from The Card Family." ]] ||
+  fail "a page's card named without an extension"
+[[ ! -e web-card && $("$card_tool" --show web-card.html) == $'from: The Card Family\nSNOW ON THE CARD' ]] ||
+  fail "no web-card.html, or a web-card beside it"
+echo 'our notes' > web-card.html
+status=0
+"$card_tool" greeting.txt -o web-card --from wintergreet.html > out 2> err || status=$?
+((status == 2)) && grep -qF 'the card would be named web-card.html, and there is a file of that name already' err &&
+  [[ $(cat web-card.html) == 'our notes' ]] ||
+  fail "a completed name replaced a file: status $status: $(cat err)"
+rm web-card.html
 printf 'from: <b>&amp; Co</b>\nHi\n' > greeting-markup.txt
 "$card_tool" greeting-markup.txt -o markup.html --from greeting.html > /dev/null
 grep -qF '<title>.: Merry Christmas and Happy New Year from &lt;b&gt;&amp;amp; Co&lt;/b&gt; :.</title>' markup.html ||
@@ -117,7 +133,8 @@ rm greeting.html markup.html
 "$card_tool" shown.txt -o again --from card > /dev/null
 cmp -s card again || fail "the greeting --show printed made another card"
 printf 'Second\n\nlines\n' > greeting-second.txt
-"$card_tool" greeting-second.txt -o card2 --from card > /dev/null
+[[ $("$card_tool" greeting-second.txt -o card2 --from card) == "Made card2: 2 greeting lines and 1 pause." ]] ||
+  fail "a pause counted as a greeting line"
 [[ $("$card_tool" --show card2) == $'SECOND\n\nLINES' ]] || fail "a card of a card shows: $("$card_tool" --show card2)"
 cp card damaged
 printf 'X' | dd of=damaged bs=1 seek=$((marker_at + 32 + 8)) conv=notrunc status=none
@@ -125,9 +142,17 @@ status=0
 "$card_tool" --show damaged > out 2> err || status=$?
 ((status == 1)) && [[ ! -s out ]] && grep -qF "damaged: the greeting block's checksum does not match its contents" err ||
   fail "--show of a damaged card: status $status: $(cat err)"
+# A program without a card prints the lines it shows, built in, as a greeting file to start from; the message says
+# they are the built-in ones.
 status=0
-"$card_tool" --show wintergreet 2> err || status=$?
-((status == 0)) && grep -qF 'carries no greeting of its own' err || fail "--show of the program: $(cat err)"
+"$card_tool" --show wintergreet > built-in.txt 2> err || status=$?
+((status == 0)) &&
+  grep -qF 'carries no greeting of its own: it shows the one it was built with; the built-in greeting follows' err ||
+  fail "--show of the program: $(cat err)"
+[[ $(head -n 1 built-in.txt) == "from: Tovik" && $(wc -l < built-in.txt) == 18 ]] ||
+  fail "--show of the program printed:"$'\n'"$(cat built-in.txt)"
+"$card_tool" built-in.txt -o built-in-card --from wintergreet > /dev/null
+cmp -s built-in.txt <("$card_tool" --show built-in-card) || fail "the built-in lines printed are not a greeting file"
 
 # Outputs refused: the program itself (also through a link), the greeting file, a folder, a device; then a card
 # over an existing one, which is replaced whole, leaving no hidden file.

@@ -363,20 +363,33 @@ try {
     const cyrillicTitle = '.: Merry Christmas and Happy New Year from \u0414\u043c\u0438\u0442\u0440\u0438\u0439 :.';
     check(everyAlphabet === 'The title: ' + cyrillicTitle,
           `accents, Greek and a sender in Cyrillic are taken (${everyAlphabet})`);
+    // Save names the card after its sender, in the sender's own script.
+    const saveCard = () => {
+      const done = new Promise(resolve => {
+        const progress = event => {
+          if (event.state === 'inProgress') return;
+          cdp.off('Browser.downloadProgress', progress);
+          resolve(event.state);
+        };
+        cdp.on('Browser.downloadProgress', progress);
+      });
+      return own.click('#maker-save').then(() => done);
+    };
+    const cyrillicSave = await saveCard();
+    const cyrillicName = 'wintergreet-\u0434\u043c\u0438\u0442\u0440\u0438\u0439.html';
+    check(cyrillicSave === 'completed' && fs.existsSync(path.join(saved, cyrillicName)),
+          `Save names a card from a sender in Cyrillic ${cyrillicName} (${cyrillicSave}: ` +
+          `${fs.existsSync(saved) ? fs.readdirSync(saved).join(', ') : 'nothing saved'})`);
     await own.click('#maker-watch');
     check(await titled(cyrillicTitle), "the page's tab names the sender in Cyrillic");
     await launcherUp();
     await own.click('#make');
     const fine = await typeGreeting('greeting.txt');
     check(fine === 'The title: ' + cardTitle, `the greeting made right is taken (${fine})`);
-    const downloaded = new Promise(resolve => cdp.on('Browser.downloadProgress', event => {
-      if (event.state !== 'inProgress') resolve(event.state);
-    }));
     const saveStart = Date.now();
-    await own.click('#maker-save');
-    const saveState = await downloaded;
-    console.log(`info ${browserName}: Save -> wintergreet.html written in ${Date.now() - saveStart} ms`);
-    const savedPage = path.join(saved, 'wintergreet.html');
+    const saveState = await saveCard();
+    console.log(`info ${browserName}: Save -> wintergreet-the-card-family.html written in ${Date.now() - saveStart} ms`);
+    const savedPage = path.join(saved, 'wintergreet-the-card-family.html');
     // A card is the page with the greeting in its card element and the sender in its title; its program is the
     // page's own.
     const partOf = (file, pattern) => (pattern.exec(fs.readFileSync(file, 'latin1')) || [])[1];
@@ -388,7 +401,7 @@ try {
     check(savedCard && savedCard === cardOf(toolCardPage) && cardOf(pageFile) === '' &&
           titleOf(savedPage) === cardTitle && titleOf(toolCardPage) === cardTitle &&
           programOf(savedPage) === programOf(pageFile) && programOf(toolCardPage) === programOf(pageFile),
-          `Save writes wintergreet.html (${saveState}), carrying the greeting of wintergreet-card's card in its card ` +
+          `Save writes wintergreet-the-card-family.html (${saveState}), carrying the greeting of wintergreet-card's card in its card ` +
           `element and its sender in its title, the program as it was`);
     await own.click('#make');
     await own.click('#maker-watch');
@@ -397,7 +410,14 @@ try {
     const toolCard = path.join(folder, 'card', 'wintergreet.html');
     fs.mkdirSync(path.dirname(toolCard));
     fs.copyFileSync(path.join(reference, 'card.html'), toolCard);
+    // The title the page is parsed with, before its program has loaded and could set one.
+    await own.evaluateOnNewDocument(() => {
+      document.addEventListener('DOMContentLoaded', () => { window.titleAtParse = document.title; });
+    });
     await own.goto('file://' + toolCard);
+    const titleAtParse = await own.evaluate(() => window.titleAtParse);
+    check(titleAtParse === cardTitle,
+          `wintergreet-card's web card names its sender from the first paint, before its program loads (${titleAtParse})`);
     check(await titled(cardTitle), "wintergreet-card's web card names its sender as it opens");
 
     // The saved card on the page's own clock, as a person runs it: after a while on the launcher, Run; the scene
