@@ -10,6 +10,7 @@
 
 #include "scene/capital_letters.h"
 #include "scene/glyph_repertoire.h"
+#include "scene/utf8_text.h"
 
 namespace {
 
@@ -63,24 +64,6 @@ bool DecodeCharacter(std::string_view text, size_t* at, char32_t* code) {
   *code = value;
   *at += length;
   return true;
-}
-
-void AppendUtf8(char32_t code, std::string* out) {
-  if (code < 0x80) {
-    *out += char(code);
-  } else if (code < 0x800) {
-    *out += char(0xC0 | (code >> 6));
-    *out += char(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    *out += char(0xE0 | (code >> 12));
-    *out += char(0x80 | ((code >> 6) & 0x3F));
-    *out += char(0x80 | (code & 0x3F));
-  } else {
-    *out += char(0xF0 | (code >> 18));
-    *out += char(0x80 | ((code >> 12) & 0x3F));
-    *out += char(0x80 | ((code >> 6) & 0x3F));
-    *out += char(0x80 | (code & 0x3F));
-  }
 }
 
 // Besides C0, DEL and C1: the marks, embeddings, overrides and isolates that turn the direction of the text

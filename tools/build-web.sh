@@ -59,10 +59,17 @@ install_missing() {
     -o DPkg::Lock::Timeout=600 "${missing[@]}"
 }
 
-# A Debian source package, checked against the archive's signatures (tools/fetch-debian-source.sh).
+# fetch_source PACKAGE DEV-PACKAGE: Debian's source of PACKAGE, the version this machine's DEV-PACKAGE comes from
+# (the one the Linux build links), checked against the archive's signatures (tools/fetch-debian-source.sh), into
+# $deps/src; `source` is set to its folder. The versions are in the cache's key (tools/cached-deps.sh): a library
+# made here is made again whenever one of them changes.
 fetch_source() {
-  step "fetching $1 ${2:-(newest)} source"
-  "$root/tools/fetch-debian-source.sh" "$deps" "$1" "$2"
+  local version
+  version=$(dpkg-query -W -f='${source:Version}' "$2" 2>/dev/null || true)
+  rm -rf "$deps/src/$1"*
+  step "fetching $1 ${version:-(newest)} source"
+  "$root/tools/fetch-debian-source.sh" "$deps" "$1" "$version"
+  source=$(find "$deps/src" -mindepth 1 -maxdepth 1 -type d -name "$1-*" | head -n 1)
 }
 
 # emcc is a Python program, and its start-up at each file compiled took most of the libraries' build time on a busy
@@ -77,17 +84,13 @@ find_wasm_compiler() {
 
 # libxmp: the version the Linux build links, trimmed to what an XM module needs (no depackers, no ProWizard).
 build_libxmp() {
-  local version source
-  version=$(dpkg-query -W -f='${source:Version}' libxmp-dev 2>/dev/null || true)
-  [[ -f $prefix/lib/libxmp.a && $(cat "$deps/libxmp-version" 2>/dev/null) == "$version" ]] && return 0
-  rm -rf "$deps"/src/libxmp*
-  fetch_source libxmp "$version"
-  source=$(find "$deps/src" -mindepth 1 -maxdepth 1 -type d -name 'libxmp-*' | head -n 1)
+  local source
+  [[ -f $prefix/lib/libxmp.a ]] && return 0
+  fetch_source libxmp libxmp-dev
   step "building libxmp for the web"
   find_wasm_compiler
   (cd "$source" && make_libxmp_static) > "$deps/libxmp-build.log" 2>&1 ||
     { tail -n 30 "$deps/libxmp-build.log" >&2; exit 1; }
-  echo "$version" > "$deps/libxmp-version"
 }
 
 # libxmp's configure runs emcc for each of its probes, and its list of header dependencies runs it once per file,
@@ -113,12 +116,9 @@ make_libxmp_static() {
 
 # FreeType renders the launcher's labels and the overlay's digits with the same masks as the desktop editions.
 build_freetype() {
-  local version source
-  version=$(dpkg-query -W -f='${source:Version}' libfreetype-dev 2>/dev/null || true)
-  [[ -f $prefix/lib/libfreetype.a && $(cat "$deps/freetype-version" 2>/dev/null) == "$version" ]] && return 0
-  rm -rf "$deps"/src/freetype*
-  fetch_source freetype "$version"
-  source=$(find "$deps/src" -mindepth 1 -maxdepth 1 -type d -name 'freetype-*' | head -n 1)
+  local source
+  [[ -f $prefix/lib/libfreetype.a ]] && return 0
+  fetch_source freetype libfreetype-dev
   step "building FreeType for the web"
   find_wasm_compiler
   (emcmake cmake -S "$source" -B "$deps/freetype-build" -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_INSTALL_PREFIX="$prefix" \
@@ -126,7 +126,6 @@ build_freetype() {
      -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON &&
    cmake --build "$deps/freetype-build" -j"$jobs" && cmake --install "$deps/freetype-build") \
     > "$deps/freetype-build.log" 2>&1 || { tail -n 30 "$deps/freetype-build.log" >&2; exit 1; }
-  echo "$version" > "$deps/freetype-version"
 }
 
 # zlib, the version the Linux build links: the pictures are stored deflated, and the program inflates them (the
@@ -136,12 +135,9 @@ build_freetype() {
 # (already named z_errmsg, and used only inside zlib), so that they do not meet the copy of zlib's inflate that
 # FreeType carries for its gzip streams.
 build_zlib() {
-  local version source
-  version=$(dpkg-query -W -f='${source:Version}' zlib1g-dev 2>/dev/null || true)
-  [[ -f $prefix/lib/libz.a && $(cat "$deps/zlib-version" 2>/dev/null) == "$version" ]] && return 0
-  rm -rf "$deps"/src/zlib*
-  fetch_source zlib "$version"
-  source=$(find "$deps/src" -mindepth 1 -maxdepth 1 -type d -name 'zlib-*' | head -n 1)
+  local source
+  [[ -f $prefix/lib/libz.a ]] && return 0
+  fetch_source zlib zlib1g-dev
   step "building zlib for the web"
   find_wasm_compiler
   (cd "$source" && rm -f ./*.o libz.a &&
@@ -153,7 +149,6 @@ build_zlib() {
    { printf '#ifndef Z_PREFIX\n#define Z_PREFIX\n#endif\n'; cat zconf.h; } > "$prefix/include/zconf.h") \
     > "$deps/zlib-build.log" 2>&1 ||
     { tail -n 30 "$deps/zlib-build.log" >&2; exit 1; }
-  echo "$version" > "$deps/zlib-version"
 }
 
 install_missing

@@ -194,6 +194,31 @@ TEST(GlyphStrip, InkStaysInsideEachCellsWindow) {
   }
 }
 
+// The colours a 32 x 32 glyph cell adds up to, and where its ink (any channel at 64 or more) lies.
+struct CellInk {
+  long red = 0, green = 0, blue = 0;
+  int pixels = 0;
+  int lowest = 32, highest = -1;  // rows from the cell's top
+};
+
+CellInk MeasureCell(const DecodedBitmap& bitmap, int left, int top) {
+  CellInk ink;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const Colour c = At(bitmap, left + x, top + y);
+      ink.red += c.red;
+      ink.green += c.green;
+      ink.blue += c.blue;
+      if (c.Brightest() >= 64) {
+        ++ink.pixels;
+        ink.lowest = std::min(ink.lowest, y);
+        ink.highest = std::max(ink.highest, y);
+      }
+    }
+  }
+  return ink;
+}
+
 // The second strip: four rows of 64 cells, the font's repertoire in order from the top left, each cell drawn like
 // the stored strip's (golden ink inside the same window), and the cells past the last glyph black.
 TEST(GlyphStrip, TheSecondStripHoldsEachExtraGlyphInTheStoredStyle) {
@@ -201,37 +226,28 @@ TEST(GlyphStrip, TheSecondStripHoldsEachExtraGlyphInTheStoredStyle) {
   ASSERT_TRUE(strip.ok);
   for (int cell = 0; cell < extraStripColumns * extraStripRows; ++cell) {
     SCOPED_TRACE("cell " + std::to_string(cell));
-    long red = 0, green = 0, blue = 0;
-    int inkPixels = 0, lowestInk = 32, highestInk = -1;
+    const int left = cell % 64 * 32, top = cell / 64 * 32;
     for (int y = 0; y < 32; ++y) {
       for (int x = 0; x < 32; ++x) {
-        const Colour c = At(strip.bitmap, cell % 64 * 32 + x, cell / 64 * 32 + y);
         const int rowFromBottom = 31 - y;
         if (rowFromBottom < 2 || rowFromBottom > 29 || x < 1 || x > 30) {
-          ASSERT_TRUE(IsBlack(c)) << x << "," << y;
-        }
-        red += c.red;
-        green += c.green;
-        blue += c.blue;
-        if (c.Brightest() >= 64) {
-          ++inkPixels;
-          lowestInk = std::min(lowestInk, y);
-          highestInk = std::max(highestInk, y);
+          ASSERT_TRUE(IsBlack(At(strip.bitmap, left + x, top + y))) << x << "," << y;
         }
       }
     }
+    const CellInk ink = MeasureCell(strip.bitmap, left, top);
     if (cell >= extraGlyphCount) {
-      EXPECT_EQ(red + green + blue, 0);
+      EXPECT_EQ(ink.red + ink.green + ink.blue, 0);
       continue;
     }
-    EXPECT_GE(inkPixels, 12);
-    EXPECT_GT(red, green);
-    EXPECT_GT(green, blue);
+    EXPECT_GE(ink.pixels, 12);
+    EXPECT_GT(ink.red, ink.green);
+    EXPECT_GT(ink.green, ink.blue);
     // Letters (from the accented capitals on) fill most of the rows the font shows, as the stored ones do, and
     // so take in the deeper gold of the shading's lower part; the quotes sit in its pale top alone.
     if (cell >= 17) {
-      EXPECT_LT(blue * 2, red);
-      EXPECT_GE(highestInk - lowestInk + 1, 20);
+      EXPECT_LT(ink.blue * 2, ink.red);
+      EXPECT_GE(ink.highest - ink.lowest + 1, 20);
     }
   }
 }
@@ -243,32 +259,18 @@ TEST(GlyphStrip, DrawnCellsHoldGoldenCapitalsAndTheOthersAreBlack) {
   for (int cell = 0; cell < 64; ++cell) {
     const char code = static_cast<char>(32 + cell);
     SCOPED_TRACE(std::string("character '") + code + "'");
-    long red = 0, green = 0, blue = 0;
-    int inkPixels = 0, lowestInk = 32, highestInk = -1;
-    for (int y = 0; y < 32; ++y) {
-      for (int x = 0; x < 32; ++x) {
-        const Colour c = At(strip.bitmap, cell * 32 + x, y);
-        red += c.red;
-        green += c.green;
-        blue += c.blue;
-        if (c.Brightest() >= 64) {
-          ++inkPixels;
-          lowestInk = std::min(lowestInk, y);
-          highestInk = std::max(highestInk, y);
-        }
-      }
-    }
+    const CellInk ink = MeasureCell(strip.bitmap, cell * 32, 0);
     if (drawn.find(code) == std::string::npos) {
-      EXPECT_EQ(red + green + blue, 0);
+      EXPECT_EQ(ink.red + ink.green + ink.blue, 0);
       continue;
     }
-    EXPECT_GE(inkPixels, 12);
-    EXPECT_GT(red, green);  // gold: red over green over blue, with little blue
-    EXPECT_GT(green, blue);
-    EXPECT_LT(blue * 2, red);
+    EXPECT_GE(ink.pixels, 12);
+    EXPECT_GT(ink.red, ink.green);  // gold: red over green over blue, with little blue
+    EXPECT_GT(ink.green, ink.blue);
+    EXPECT_LT(ink.blue * 2, ink.red);
     // Letters and digits fill most of the rows the font shows (t 0.11 to 0.89 is rows 3.5 to 28.5).
     if (std::isalnum(static_cast<unsigned char>(code))) {
-      EXPECT_GE(highestInk - lowestInk + 1, 20);
+      EXPECT_GE(ink.highest - ink.lowest + 1, 20);
     }
   }
 }

@@ -12,6 +12,7 @@
 #include "scene/glyph_repertoire.h"
 #include "scene/greeting.h"
 #include "scene/scene_textures.h"
+#include "scene/utf8_text.h"
 #include "tests/support/gl_harness.h"
 
 namespace {
@@ -127,18 +128,7 @@ TEST_F(GlyphCells, EachPlaceOfALineShowsTheCellOfItsCharacter) {
   for (const auto& entry : cases) {
     SCOPED_TRACE(entry.name);
     std::string text;  // as UTF-8, as the greeting check writes a line
-    for (char32_t code : entry.line) {
-      if (code < 0x80) {
-        text += char(code);
-      } else if (code < 0x800) {
-        text += char(0xC0 | (code >> 6));
-        text += char(0x80 | (code & 0x3F));
-      } else {
-        text += char(0xE0 | (code >> 12));
-        text += char(0x80 | ((code >> 6) & 0x3F));
-        text += char(0x80 | (code & 0x3F));
-      }
-    }
+    for (char32_t code : entry.line) AppendUtf8(code, &text);
     glViewport(0, 0, 800, 600);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

@@ -13,6 +13,7 @@
 #include "scene/capital_letters.h"
 #include "scene/glyph_repertoire.h"
 #include "scene/greeting_text.h"
+#include "scene/utf8_text.h"
 
 namespace {
 
@@ -324,16 +325,8 @@ TEST(GreetingText, AcceptsExactlyTheCharactersWhoseCellsHaveInk) {
   };
   auto utf8 = [](char32_t code) {
     std::string text;
-    if (code < 0x80) return text += char(code), text;
-    if (code < 0x800) return text += char(0xC0 | (code >> 6)), text += char(0x80 | (code & 0x3F)), text;
-    if (code < 0x10000) {
-      text += char(0xE0 | (code >> 12));
-    } else {
-      text += char(0xF0 | (code >> 18));
-      text += char(0x80 | ((code >> 12) & 0x3F));
-    }
-    text += char(0x80 | ((code >> 6) & 0x3F));
-    return text += char(0x80 | (code & 0x3F)), text;
+    AppendUtf8(code, &text);
+    return text;
   };
   std::vector<char32_t> codes;
   for (char32_t code = 0x21; code <= 0x7E; ++code) codes.push_back(code);

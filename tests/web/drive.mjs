@@ -14,11 +14,9 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import {copyPageAlone, readArguments, startChecks} from './run_support.mjs';
 
-const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, arg, i, all) => {
-  if (arg.startsWith('--')) pairs.push([arg.slice(2), all[i + 1] && !all[i + 1].startsWith('--') ? all[i + 1] : true]);
-  return pairs;
-}, []));
+const args = readArguments();
 const browserName = args.browser;
 const reference = args.reference || process.env.WG_WEB_REFERENCE;
 if (!reference || !fs.existsSync(path.join(reference, 'skin.rgb'))) {
@@ -45,16 +43,10 @@ const audioFrames = 2 * 44100;  // the first two seconds of the music
 // Whether the saved card runs on until its line is uncovered (about half a minute), beyond its title.
 const cardLines = process.env.WG_WEB_CARD_LINES === '1';
 
-const failures = [];
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${browserName}: ${what}`);
-  if (!ok) failures.push(what);
-}
+const {check, failures} = startChecks(browserName);
 
 // The page copied alone into an empty folder: nothing beside it to fetch.
-const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'wintergreet-web-'));
-const pageFile = path.join(folder, 'wintergreet.html');
-fs.copyFileSync(args.page, pageFile);
+const {folder, pageFile} = copyPageAlone(args.page, 'wintergreet-web-');
 let server = null;
 let pageUrl = 'file://' + pageFile;
 if (args.http) {
@@ -513,4 +505,4 @@ try {
   if (server) server.close();
   fs.rmSync(folder, {recursive: true, force: true});
 }
-process.exit(failures.length ? 1 : 0);
+process.exit(failures().length ? 1 : 0);

@@ -12,24 +12,16 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import {copyPageAlone, readArguments, startChecks} from './run_support.mjs';
 
-const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, arg, i, all) => {
-  if (arg.startsWith('--')) pairs.push([arg.slice(2), all[i + 1] && !all[i + 1].startsWith('--') ? all[i + 1] : true]);
-  return pairs;
-}, []));
+const args = readArguments();
 const shots = args.shots || null;
 const cardLines = process.env.WG_WEB_CARD_LINES === '1';
 if (shots) fs.mkdirSync(shots, {recursive: true});
 
-const failures = [];
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} phone: ${what}`);
-  if (!ok) failures.push(what);
-}
+const {check, failures} = startChecks('phone');
 
-const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'wintergreet-phone-'));
-const pageFile = path.join(folder, 'wintergreet.html');
-fs.copyFileSync(args.page, pageFile);
+const {folder, pageFile} = copyPageAlone(args.page, 'wintergreet-phone-');
 const pageUrl = 'file://' + pageFile;
 
 const upright = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
@@ -398,4 +390,4 @@ try {
   await browser.close();
   fs.rmSync(folder, {recursive: true, force: true});
 }
-process.exit(failures.length ? 1 : 0);
+process.exit(failures().length ? 1 : 0);

@@ -8,19 +8,13 @@ import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
+import {readArguments, startChecks} from './run_support.mjs';
 
-const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, arg, i, all) => {
-  if (arg.startsWith('--')) pairs.push([arg.slice(2), all[i + 1] && !all[i + 1].startsWith('--') ? all[i + 1] : true]);
-  return pairs;
-}, []));
+const args = readArguments();
 const shots = args.shots || null;
 if (shots) fs.mkdirSync(shots, {recursive: true});
 
-const failures = [];
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} webkit: ${what}`);
-  if (!ok) failures.push(what);
-}
+const {check, failures} = startChecks('webkit');
 
 // The page copied alone into an empty folder, with the tests' ears put first into its head: WebDriver has no
 // console log to read, so errors, console errors and warning boxes are kept in the page for the test to ask for.
@@ -159,4 +153,4 @@ try {
   await driverEnded;
   fs.rmSync(folder, {recursive: true, force: true});
 }
-process.exit(failures.length ? 1 : 0);
+process.exit(failures().length ? 1 : 0);

@@ -79,14 +79,7 @@ Picture DrawChromeBanner(const char* text) {
   LetteringBox box{kSideMargin, kCapTop, kWidth - kSideMargin, kCapBottom};
   const LetteringLayout layout = FitLettering(cr, face, text, box, kTracking, 1.0);
   AddLetteringPath(cr, face, text, layout);
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, kEmbolden);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-  cairo_destroy(cr);
-  const CoverageMask mask = MaskFromCanvas(canvas);
-  cairo_surface_destroy(canvas);
-  Picture banner = ShrinkPicture(ShadeMetal(mask, ChromeStyle()), kSupersample);
+  Picture banner = ShadeLetteringPath(cr, canvas, kEmbolden, ChromeStyle(), kSupersample);
 
   // Glints on the first and last letters' upper corners, and one in the middle.
   cairo_surface_t* finished = CanvasFromPicture(banner);

@@ -2,9 +2,11 @@
 // the codes 32 to 95; the second strip, in the same style, the accented, Greek and Cyrillic capitals and the
 // punctuation the stored one has no drawings for.
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "scene/glyph_repertoire.h"
+#include "scene/utf8_text.h"
 
 #include "artwork.h"
 #include "font_face.h"
@@ -54,18 +56,30 @@ MetalStyle GoldStyle() {
   return style;
 }
 
+// The capitals' layout in a cell (every glyph shares their height and stretch), and the ink of `text` at that size.
+struct CellGlyph {
+  LetteringLayout layout;
+  cairo_text_extents_t ink;
+};
+
+CellGlyph MeasureInCell(cairo_t* cr, cairo_font_face_t* face, const char* text, int cell) {
+  const double left = cell * kCell;
+  LetteringBox box{left + kInkLeft, kCapTop, left + kInkRight, kCapBottom};
+  CellGlyph glyph{FitLettering(cr, face, "H", box, 0.0, kScreenAspect), {}};
+  cairo_save(cr);
+  UseUnhintedFont(cr, face, glyph.layout.fontSize);
+  cairo_text_extents(cr, text, &glyph.ink);
+  cairo_restore(cr);
+  return glyph;
+}
+
 void AddGlyphPath(cairo_t* cr, cairo_font_face_t* face, char character, int cell) {
   const char text[2] = {character, '\0'};
   const double left = cell * kCell;
-  LetteringBox box{left + kInkLeft, kCapTop, left + kInkRight, kCapBottom};
-  LetteringLayout layout = FitLettering(cr, face, "H", box, 0.0, kScreenAspect);
-  // Every glyph shares the capitals' height and stretch; the full stop, colon and hyphen keep their own
-  // place on the baseline, and each glyph is centred in its cell.
-  cairo_save(cr);
-  UseUnhintedFont(cr, face, layout.fontSize);
-  cairo_text_extents_t ink;
-  cairo_text_extents(cr, text, &ink);
-  cairo_restore(cr);
+  // The full stop, colon and hyphen keep their own place on the baseline, and each glyph is centred in its cell.
+  CellGlyph glyph = MeasureInCell(cr, face, text, cell);
+  LetteringLayout& layout = glyph.layout;
+  const cairo_text_extents_t& ink = glyph.ink;
   double scaleX = layout.scaleX;
   if (ink.width * scaleX > kInkRight - kInkLeft) {
     scaleX = (kInkRight - kInkLeft) / ink.width;
@@ -88,31 +102,13 @@ void AddGlyphPath(cairo_t* cr, cairo_font_face_t* face, char character, int cell
 constexpr double kWindowTop = 3.7;
 constexpr double kWindowBottom = 28.3;
 
-std::string Utf8(char32_t code) {
-  std::string text;
-  if (code < 0x80) {
-    text += char(code);
-  } else if (code < 0x800) {
-    text += char(0xC0 | (code >> 6));
-    text += char(0x80 | (code & 0x3F));
-  } else {
-    text += char(0xE0 | (code >> 12));
-    text += char(0x80 | ((code >> 6) & 0x3F));
-    text += char(0x80 | (code & 0x3F));
-  }
-  return text;
-}
-
 void AddFittedGlyphPath(cairo_t* cr, cairo_font_face_t* face, char32_t character, int cell) {
-  const std::string text = Utf8(character);
+  std::string text;
+  AppendUtf8(character, &text);
   const double left = cell * kCell;
-  LetteringBox box{left + kInkLeft, kCapTop, left + kInkRight, kCapBottom};
-  LetteringLayout layout = FitLettering(cr, face, "H", box, 0.0, kScreenAspect);
-  cairo_save(cr);
-  UseUnhintedFont(cr, face, layout.fontSize);
-  cairo_text_extents_t ink;
-  cairo_text_extents(cr, text.c_str(), &ink);
-  cairo_restore(cr);
+  CellGlyph glyph = MeasureInCell(cr, face, text.c_str(), cell);
+  LetteringLayout& layout = glyph.layout;
+  const cairo_text_extents_t& ink = glyph.ink;
   if (ink.width * layout.scaleX > kInkRight - kInkLeft) layout.scaleX = (kInkRight - kInkLeft) / ink.width;
   const double window = kWindowBottom - kWindowTop;
   if (ink.height * layout.scaleY > window) layout.scaleY = window / ink.height;
@@ -132,32 +128,39 @@ void AddFittedGlyphPath(cairo_t* cr, cairo_font_face_t* face, char32_t character
 }
 
 // One row of 64 cells drawn and shaded as the stored strip is; `characters` holds up to 64 of them.
-Picture DrawExtraStripRow(cairo_font_face_t* face, std::u32string_view characters) {
+// One row of cells: `addPaths` makes the glyphs' paths, which are filled, emboldened and shaded in gold. Anything
+// outside a cell's ink window, or in a cell `drawn` says holds no glyph, is forced to exact black: the strip is
+// added onto the frame.
+Picture DrawGoldRow(cairo_font_face_t* face, const std::function<void(cairo_t*, cairo_font_face_t*)>& addPaths,
+                    const std::function<bool(int cell)>& drawn) {
   const int width = kCell * kCellCount;
   cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_A8, width * kSupersample, kCell * kSupersample);
   cairo_t* cr = cairo_create(canvas);
   cairo_scale(cr, kSupersample, kSupersample);
-  for (size_t cell = 0; cell < characters.size(); ++cell) AddFittedGlyphPath(cr, face, characters[cell], int(cell));
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, kEmbolden);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-  cairo_destroy(cr);
-  const CoverageMask mask = MaskFromCanvas(canvas);
-  cairo_surface_destroy(canvas);
-  Picture row = ShrinkPicture(ShadeMetal(mask, GoldStyle()), kSupersample);
+  addPaths(cr, face);
+  Picture row = ShadeLetteringPath(cr, canvas, kEmbolden, GoldStyle(), kSupersample);
   for (int y = 0; y < kCell; ++y) {
     for (int x = 0; x < width; ++x) {
       const int column = x % kCell;
       const bool inWindow =
           y >= kFirstInkRow && y <= kLastInkRow && column >= kFirstInkColumn && column <= kLastInkColumn;
-      if (!inWindow || size_t(x / kCell) >= characters.size()) {
+      if (!inWindow || !drawn(x / kCell)) {
         unsigned char* pixel = PixelAt(row, x, y);
         pixel[0] = pixel[1] = pixel[2] = 0;
       }
     }
   }
   return row;
+}
+
+Picture DrawExtraStripRow(cairo_font_face_t* face, std::u32string_view characters) {
+  return DrawGoldRow(
+      face,
+      [characters](cairo_t* cr, cairo_font_face_t* font) {
+        for (size_t cell = 0; cell < characters.size(); ++cell)
+          AddFittedGlyphPath(cr, font, characters[cell], int(cell));
+      },
+      [characters](int cell) { return size_t(cell) < characters.size(); });
 }
 
 }  // namespace
@@ -177,35 +180,10 @@ Picture DrawExtraGlyphStrip() {
 }
 
 Picture DrawGlyphStrip() {
-  cairo_font_face_t* face = LoadFontFace(kSansBoldFont);
-  const int width = kCell * kCellCount;
-  cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_A8, width * kSupersample, kCell * kSupersample);
-  cairo_t* cr = cairo_create(canvas);
-  cairo_scale(cr, kSupersample, kSupersample);
-  for (const char* p = kDrawnCharacters; *p != '\0'; ++p) {
-    AddGlyphPath(cr, face, *p, *p - kFirstCode);
-  }
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, kEmbolden);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-  cairo_destroy(cr);
-  const CoverageMask mask = MaskFromCanvas(canvas);
-  cairo_surface_destroy(canvas);
-  Picture strip = ShrinkPicture(ShadeMetal(mask, GoldStyle()), kSupersample);
-
-  // Anything outside a cell's ink window is forced to exact black: the strip is added onto the frame.
-  for (int y = 0; y < kCell; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const int column = x % kCell;
-      const bool inWindow =
-          y >= kFirstInkRow && y <= kLastInkRow && column >= kFirstInkColumn && column <= kLastInkColumn;
-      const bool drawn = std::strchr(kDrawnCharacters, kFirstCode + x / kCell) != nullptr;
-      if (!inWindow || !drawn) {
-        unsigned char* pixel = PixelAt(strip, x, y);
-        pixel[0] = pixel[1] = pixel[2] = 0;
-      }
-    }
-  }
-  return strip;
+  return DrawGoldRow(
+      LoadFontFace(kSansBoldFont),
+      [](cairo_t* cr, cairo_font_face_t* face) {
+        for (const char* p = kDrawnCharacters; *p != '\0'; ++p) AddGlyphPath(cr, face, *p, *p - kFirstCode);
+      },
+      [](int cell) { return std::strchr(kDrawnCharacters, kFirstCode + cell) != nullptr; });
 }

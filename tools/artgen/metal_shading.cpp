@@ -210,3 +210,15 @@ Picture ShadeMetal(const CoverageMask& mask, const MetalStyle& style) {
   }
   return picture;
 }
+
+Picture ShadeLetteringPath(cairo_t* cr, cairo_surface_t* canvas, double embolden, const MetalStyle& style,
+                           int supersample) {
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, embolden);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+  cairo_destroy(cr);
+  const CoverageMask mask = MaskFromCanvas(canvas);
+  cairo_surface_destroy(canvas);
+  return ShrinkPicture(ShadeMetal(mask, style), supersample);
+}

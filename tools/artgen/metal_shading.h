@@ -41,4 +41,9 @@ CoverageMask MaskFromCanvas(cairo_surface_t* canvas);
 // Opaque picture of the mask's size: shaded metal inside, outline around it, exact black elsewhere.
 Picture ShadeMetal(const CoverageMask& mask, const MetalStyle& style);
 
+// The lettering path made on `cr` (drawing on `canvas`, `supersample` times the picture's size), filled and
+// emboldened by a stroke `embolden` wide, shaded as metal and shrunk to the picture's size. Ends `cr` and `canvas`.
+Picture ShadeLetteringPath(cairo_t* cr, cairo_surface_t* canvas, double embolden, const MetalStyle& style,
+                           int supersample);
+
 ColourStop SampleRamp(const std::vector<ColourStop>& ramp, double at);

@@ -1,0 +1,32 @@
+// What the browser runs share: their command line, their checks and the page copied alone into an empty folder.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+// --name value and --flag pairs, as {name: value, flag: true}.
+export function readArguments() {
+  return Object.fromEntries(process.argv.slice(2).reduce((pairs, arg, i, all) => {
+    if (arg.startsWith('--')) pairs.push([arg.slice(2), all[i + 1] && !all[i + 1].startsWith('--') ? all[i + 1] : true]);
+    return pairs;
+  }, []));
+}
+
+// check(ok, what) prints each check under the run's name and keeps the failed ones; failures() tells them.
+export function startChecks(runName) {
+  const failed = [];
+  return {
+    check(ok, what) {
+      console.log(`${ok ? 'ok  ' : 'FAIL'} ${runName}: ${what}`);
+      if (!ok) failed.push(what);
+    },
+    failures: () => failed,
+  };
+}
+
+// The page copied alone into a new empty folder (nothing beside it to fetch): the folder and the copy's path.
+export function copyPageAlone(page, folderPrefix) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), folderPrefix));
+  const pageFile = path.join(folder, 'wintergreet.html');
+  fs.copyFileSync(page, pageFile);
+  return {folder, pageFile};
+}
