@@ -1,6 +1,7 @@
 // The textured glyph font: one display list per cell of the glyph strips, and drawing a line of text with it.
 
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "platform/gl.h"
@@ -8,6 +9,7 @@
 #include "scene/quad_batch.h"
 #include "scene/greeting.h"
 #include "scene/scene_textures.h"
+#include "scene/utf8_text.h"
 
 GLuint glyphFontBase = 0;
 
@@ -42,31 +44,18 @@ QuadRectangle ExtraGlyphCell(int cell) {
                        cellBottom + glyphTop / rows};
 }
 
-// One character of a line, as UTF-8 (the greeting check writes nothing else); a byte that begins no character is
-// taken alone, and has no glyph.
-char32_t NextCharacter(const char** text) {
-  const unsigned char first = (unsigned char)**text;
-  ++*text;
-  if (first < 0x80) return first;
-  int more = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : -1;
-  if (more < 0) return 0xFFFD;
-  char32_t code = first & (0x3Fu >> more);
-  for (; more > 0; --more) {
-    const unsigned char next = (unsigned char)**text;
-    if ((next & 0xC0u) != 0x80u) return 0xFFFD;
-    code = (code << 6) | (next & 0x3Fu);
-    ++*text;
-  }
-  return code;
-}
-
 // Where each character of `text` is drawn: in the font's cell for it, or else, for the codes 32 to 95, in the
 // stored strip's cell of that code (black, but for the glyphs it always had). Any other character has no cell.
+// The line is UTF-8 (the greeting check writes nothing else); a byte that begins no character is taken alone, and
+// has no glyph.
 void FindGlyphPlaces(const char* text, std::vector<GlyphPlace>* places) {
   places->clear();
-  while (*text != '\0') {
-    const unsigned char byte = (unsigned char)*text;
-    GlyphPlace place = FindGlyph(NextCharacter(&text));
+  const std::string_view line(text);
+  for (size_t at = 0; at < line.size();) {
+    const unsigned char byte = (unsigned char)line[at];
+    char32_t code = 0;
+    if (!ReadUtf8Character(line, &at, &code)) ++at, code = 0xFFFD;
+    GlyphPlace place = FindGlyph(code);
     if (place.strip < 0 && byte >= firstGlyphCode && byte < firstGlyphCode + glyphCount)
       place = GlyphPlace{0, int(byte) - firstGlyphCode};
     places->push_back(place);

@@ -40,32 +40,6 @@ struct SourceLine {
   std::vector<Character> characters;  // without the spaces and tabs at either end
 };
 
-// One UTF-8 character from `at` on; false for bytes that are not UTF-8 (overlong forms and surrogates too).
-bool DecodeCharacter(std::string_view text, size_t* at, char32_t* code) {
-  const unsigned char first = (unsigned char)text[*at];
-  size_t length = 1;
-  char32_t value = first, least = 0;
-  if (first >= 0xF0 && first <= 0xF4) {
-    length = 4, value = first & 0x07u, least = 0x10000;
-  } else if ((first & 0xF0u) == 0xE0u) {
-    length = 3, value = first & 0x0Fu, least = 0x800;
-  } else if ((first & 0xE0u) == 0xC0u) {
-    length = 2, value = first & 0x1Fu, least = 0x80;
-  } else if (first >= 0x80) {
-    return false;
-  }
-  if (text.size() - *at < length) return false;
-  for (size_t i = 1; i < length; ++i) {
-    const unsigned char next = (unsigned char)text[*at + i];
-    if ((next & 0xC0u) != 0x80u) return false;
-    value = (value << 6) | (next & 0x3Fu);
-  }
-  if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
-  *code = value;
-  *at += length;
-  return true;
-}
-
 // Besides C0, DEL and C1: the marks, embeddings, overrides and isolates that turn the direction of the text
 // around them, and the line and paragraph separators that break it. Shown raw in a message, a window title or
 // a video's title, any of them can make the text read as something it is not.
@@ -115,7 +89,7 @@ void SplitLines(std::string_view text, std::string_view fileName, std::vector<So
       char32_t code = 0;
       const size_t start = i;
       ++column;
-      if (!DecodeCharacter(raw, &i, &code)) {
+      if (!ReadUtf8Character(raw, &i, &code)) {
         char byte[8];
         std::snprintf(byte, sizeof byte, "0x%02X", unsigned((unsigned char)raw[start]));
         Tell(problems, line.number,
@@ -361,7 +335,7 @@ std::string PrintableText(std::string_view text) {
   for (size_t at = 0; at < text.size();) {
     const size_t start = at;
     char32_t code = 0;
-    if (!DecodeCharacter(text, &at, &code)) {
+    if (!ReadUtf8Character(text, &at, &code)) {
       std::snprintf(number, sizeof number, "<0x%02X>", unsigned((unsigned char)text[start]));
       printable += number;
       at = start + 1;
