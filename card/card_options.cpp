@@ -34,6 +34,9 @@ int ParseCardOptions(int argc, char** argv, CardOptions* options, std::string* p
     } else if (name == "--from") {
       if (!takeFileName()) return 0;
       options->fromPath = value;
+    } else if (name == "--web") {
+      if (!TakeNoValue(&reader, problem)) return 0;
+      options->web = true;
     } else if (name == "--show") {
       if (!takeFileName()) return 0;
       options->showPath = value;
@@ -49,11 +52,16 @@ int ParseCardOptions(int argc, char** argv, CardOptions* options, std::string* p
   }
   if (options->help || options->version) return 1;
   if (!options->showPath.empty()) {
-    if (!options->greetingPath.empty() || !options->outputPath.empty() || !options->fromPath.empty()) {
+    if (!options->greetingPath.empty() || !options->outputPath.empty() || !options->fromPath.empty() ||
+        options->web) {
       *problem = "--show only reads a file: give it alone";
       return 0;
     }
     return 1;
+  }
+  if (options->web && !options->fromPath.empty()) {
+    *problem = "--web and --from both name the demo to copy: give one";
+    return 0;
   }
   if (options->greetingPath.empty()) {
     *problem = "give the greeting file to make a card of";
@@ -64,7 +72,7 @@ int ParseCardOptions(int argc, char** argv, CardOptions* options, std::string* p
 
 void PrintCardHelp(FILE* out) {
   std::fprintf(out,
-               "Usage: wintergreet-card GREETING-FILE [-o CARD] [--from PROGRAM]\n"
+               "Usage: wintergreet-card GREETING-FILE [-o CARD] [--from PROGRAM | --web]\n"
                "       wintergreet-card --show FILE\n"
                "Makes a card: a copy of the Wintergreet demo that shows your own greeting lines, with your name in\n"
                "its title. Send the card as it is; it needs nothing else to run.\n"
@@ -82,6 +90,8 @@ void PrintCardHelp(FILE* out) {
                "      --from PROGRAM     the demo to copy: wintergreet, wintergreet.exe or wintergreet.html,\n"
                "                         or a card, whose lines are replaced (default: the wintergreet beside\n"
                "                         this tool, or the one on the PATH); it is never changed\n"
+               "      --web              make a web card, one page to open in any browser: a copy of the\n"
+               "                         wintergreet.html beside this tool, or of the one installed with it\n"
                "      --show FILE        print the greeting a demo or a card carries, as a greeting file\n"
                "                         (a demo without a card of its own: the built-in greeting)\n"
                "  -h, --help             show this help\n"

@@ -8,6 +8,7 @@ struct CardOptions {
   std::string outputPath;    // the card; empty for the default beside the greeting file
   std::string fromPath;      // the program copied; empty for the wintergreet beside this tool or on the PATH
   std::string showPath;      // --show: the file whose greeting is printed
+  bool web;                  // --web: copy the page that came with this tool
   bool help;
   bool version;
 };

@@ -1,4 +1,5 @@
-// The demo the card maker copies when it is not told which: the wintergreet installed or unpacked beside it.
+// The demo the card maker copies when it is not told which: the wintergreet installed or unpacked beside it, or
+// the web page that came with it.
 #include "card/neighbour_program.h"
 
 #include <cstdlib>
@@ -27,10 +28,14 @@ fs::path ToolFolder(const fs::path& startedAs) {
   return fs::path(".");
 }
 
+fs::path StartedAs(const char* startedAs) {
+  return startedAs != nullptr && *startedAs != '\0' ? startedAs : "wintergreet-card";
+}
+
 }  // namespace
 
 int FindNeighbourProgram(const char* startedAs, std::string* path, std::string* problem) {
-  const fs::path tool = startedAs != nullptr && *startedAs != '\0' ? startedAs : "wintergreet-card";
+  const fs::path tool = StartedAs(startedAs);
   const fs::path folder = ToolFolder(tool);
   // wintergreet-card beside wintergreet, wintergreet-card.exe beside wintergreet.exe.
   std::error_code error;
@@ -46,4 +51,26 @@ int FindNeighbourProgram(const char* startedAs, std::string* path, std::string* 
   }
   *path = program.string();
   return 1;
+}
+
+int FindNeighbourPage(const char* startedAs, std::string* path, std::string* problem) {
+  const fs::path folder = ToolFolder(StartedAs(startedAs));
+  // Unpacked from the zip, the page is beside the tool; installed, the tool is in PREFIX/bin and the page in
+  // PREFIX/share/wintergreet. The system resolves the "..", after any link on the way (/bin is /usr/bin on Debian).
+  const fs::path places[] = {folder / "wintergreet.html", folder / ".." / "share" / "wintergreet" / "wintergreet.html"};
+  std::error_code error;
+  for (const fs::path& page : places) {
+    if (fs::is_regular_file(page, error)) {
+      const fs::path resolved = fs::canonical(page, error);
+      *path = (error ? page : resolved).string();
+      return 1;
+    }
+  }
+  auto shown = [&error](const fs::path& page) {
+    const fs::path resolved = fs::weakly_canonical(page, error);
+    return (error ? page : resolved).string();
+  };
+  *problem = "there is no wintergreet.html beside wintergreet-card or in its installation (looked for " +
+             shown(places[0]) + " and " + shown(places[1]) + "); name the page to copy with --from";
+  return 0;
 }

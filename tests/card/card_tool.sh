@@ -128,6 +128,32 @@ status=0
 ((status == 1)) && grep -q 'greeting block is not whole' err || fail "a page's block not base64: status $status: $(cat err)"
 rm greeting.html markup.html
 
+# --web copies the page that came with the tool: beside it, as the Windows zip has them, or in the installation's
+# share/wintergreet, the tool found through the PATH; the card's default name is the greeting's with .html.
+mkdir -p unpacked installed/bin installed/share/wintergreet
+cp "$card_tool" unpacked/wintergreet-card
+cp "$card_tool" installed/bin/wintergreet-card
+page '' > unpacked/wintergreet.html
+page '' | sed 's|<html>|<html lang="en">|' > installed/share/wintergreet/wintergreet.html
+said=$(unpacked/wintergreet-card greeting.txt --web -o unpacked-card)
+[[ $said == "Made unpacked-card.html: 1 greeting line, from The Card Family." ]] &&
+  grep -q '^<html>' unpacked-card.html || fail "--web beside the tool: $said"
+said=$(PATH="$work/installed/bin:$PATH" wintergreet-card greeting.txt --web)
+[[ $said == "Made greeting.html: 1 greeting line, from The Card Family." ]] && grep -q '^<html lang' greeting.html &&
+  [[ $("$card_tool" --show greeting.html) == $'from: The Card Family\nSNOW ON THE CARD' ]] ||
+  fail "--web in an installation: $said"
+rm unpacked/wintergreet.html installed/share/wintergreet/wintergreet.html unpacked-card.html greeting.html
+touch marker
+status=0
+unpacked/wintergreet-card greeting.txt --web > out 2> err || status=$?
+((status == 1)) && grep -qF "there is no wintergreet.html beside wintergreet-card or in its installation (looked for $work/unpacked/wintergreet.html and $work/share/wintergreet/wintergreet.html); name the page to copy with --from" err ||
+  fail "--web without a page: status $status: $(cat err)"
+nothing_written "--web without a page"
+status=0
+"$card_tool" greeting.txt --web --from wintergreet.html > out 2> err || status=$?
+((status == 2)) && grep -qF -- '--web and --from both name the demo to copy: give one' err ||
+  fail "--web with --from: status $status: $(cat err)"
+
 # --show round-trips: its output makes the same card; a card of a card replaces the lines.
 "$card_tool" --show card > shown.txt
 "$card_tool" shown.txt -o again --from card > /dev/null
