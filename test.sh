@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing (test tools included), builds, and runs every test under a virtual X display: once as
 # built for use, and once more with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer; then the
-# Windows build under Wine and the web page in the browsers.
+# Windows build under Wine, the web page in the browsers, and the release made of all three.
 #   ./test.sh           the check before every commit: the long runs cover three minutes of the scene
 #   ./test.sh --quick   the edit loop: the build for use and its GoogleTest programs alone, about a minute once the
 #                       compiler cache is warm; no programs driven on a display, no recordings, no sanitizers, no
@@ -92,5 +92,9 @@ step "building and testing for Windows"
 # The web page, built with Emscripten and tested in the browsers against the Linux build's frames.
 step "building and testing the web page"
 ./tools/test-web.sh build || status=1
+# The release as it is downloaded: dist/ made by tools/make-release.sh, the package installed and a web card made
+# with it, the zip's card maker run under Wine.
+step "making and checking the release"
+{ ./tools/make-release.sh && bash tests/packaging/release.sh dist; } || status=1
 step "done"
 exit "$status"

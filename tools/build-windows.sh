@@ -4,7 +4,8 @@
 # Exit code 77: the cross toolchain could not be installed on this machine.
 #
 # tools/build-windows.sh -DWG_GREETING=greeting.txt builds the program with one's own greeting instead (see the
-# README), into build-windows-greeting/ (or $WG_WINDOWS_BUILD): wintergreet.exe and wintergreet-windows.zip, no tests.
+# README), into build-windows-greeting/: wintergreet.exe and wintergreet-windows.zip, no tests.
+# $WG_WINDOWS_BUILD names another build folder (tools/make-release.sh builds the release's in one of its own).
 set -euo pipefail
 # Debian's Wine 8 comes without its preloader, so nothing holds the fixed addresses Wine needs (the shared user
 # data page at 0x7ffe0000) before the process is laid out: with a randomised layout about one Wine start in
@@ -22,7 +23,7 @@ root=$PWD
 # and clones: each is keyed by what made it (tools/cached-deps.sh).
 source "$root/tools/cached-deps.sh"
 deps=$WG_CACHE/windows-deps
-build=$root/build-windows
+build=${WG_WINDOWS_BUILD:-$root/build-windows}
 cmake_options=(-DCMAKE_BUILD_TYPE=Release)
 targets=()
 for option in "$@"; do

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Installs what is missing, makes a release build and the Debian package (build-package/packages/), prints its path.
-# Usage: tools/make-package.sh [-DWG_GREETING=FILE]   (a greeting file of one's own, built into the program)
+# Usage: tools/make-package.sh [-DWG_GREETING=FILE] [-DWG_WEB_PAGE=PAGE]
+#   WG_GREETING   a greeting file of one's own, built into the program
+#   WG_WEB_PAGE   the web page to install with it (tools/make-release.sh gives the one tools/build-web.sh made)
 set -euo pipefail
-greeting=""
+greeting="" page=""
 for arg in "$@"; do
   case $arg in
     -DWG_GREETING=*) greeting=${arg#-DWG_GREETING=} ;;
-    *) echo "usage: $0 [-DWG_GREETING=FILE]" >&2; exit 2 ;;
+    -DWG_WEB_PAGE=*) page=${arg#-DWG_WEB_PAGE=} ;;
+    *) echo "usage: $0 [-DWG_GREETING=FILE] [-DWG_WEB_PAGE=PAGE]" >&2; exit 2 ;;
   esac
 done
-# Taken from where the script was started, before it moves to the source tree; given empty, the stored greeting.
+# Taken from where the script was started, before it moves to the source tree; given empty, the stored greeting and
+# no page.
 [[ -z "$greeting" ]] || greeting=$(realpath -m -- "$greeting")
+[[ -z "$page" ]] || page=$(realpath -m -- "$page")
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
 # dpkg-shlibdeps (dpkg-dev) reads the package's dependencies from the built executables.
@@ -23,7 +28,8 @@ if ! dpkg-query -W -f='${Status}' dpkg-dev 2>/dev/null | grep -q "install ok ins
 fi
 
 build=build-package
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DWG_SANITIZE=OFF "-DWG_GREETING=$greeting" > /dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DWG_SANITIZE=OFF "-DWG_GREETING=$greeting" \
+      "-DWG_WEB_PAGE=$page" > /dev/null
 cmake --build "$build" -j"$(nproc)" --target wg_package_contents
 rm -f "$build"/packages/wintergreet_*.deb
 log=$(cpack --config "$build/CPackConfig.cmake" -B "$build/packages" 2>&1) || { echo "$log" >&2; exit 1; }

@@ -57,7 +57,7 @@ description=$(field Description)
 listing=$(dpkg-deb -c "$deb")
 octal() { awk '{ m = 0; for (i = 2; i <= 10; ++i) m = m * 2 + (substr($1, i, 1) != "-"); printf "%o %s\n", m, $6 }'; }
 actual=$(grep -v '^d' <<<"$listing" | octal | sed 's| \./| |' | LC_ALL=C sort -k2)
-expected=$(expected_files "$capture_built" | sed 's| | usr/|')
+expected=$(expected_files "$capture_built" "$(page_shipped "$build")" | sed 's| | usr/|')
 [[ "$actual" == "$expected" ]] || fail "package files differ (< expected, > packaged):
 $(diff <(echo "$expected") <(echo "$actual") || true)"
 odd=$(awk '$2 != "root/root" || ($1 ~ /^d/ && $1 != "drwxr-xr-x")' <<<"$listing")

@@ -12,7 +12,7 @@ prefix=/opt/wintergreet-staged
 stage_install "$build" "$prefix"
 root="$stage$prefix"
 
-expected=$(expected_files "$capture_built" | sed "s| | ${prefix#/}/|")
+expected=$(expected_files "$capture_built" "$(page_shipped "$build")" | sed "s| | ${prefix#/}/|")
 actual=$(cd "$stage" && find . ! -type d -printf '%m %P\n' | LC_ALL=C sort -k2)
 [[ "$actual" == "$expected" ]] || fail "installed files differ (< expected, > installed):
 $(diff <(echo "$expected") <(echo "$actual") || true)"

@@ -1,11 +1,12 @@
-# Puts the program's script (its wasm inside, base64) into the page's shell: one file, nothing fetched.
-# cmake -DSHELL=page.html -DSCRIPT=wintergreet.js -DPAGE=wintergreet.html -P make-page.cmake
+# Puts the program's script (its wasm inside, base64) and the version into the page's shell: one file, nothing fetched.
+# cmake -DSHELL=page.html -DSCRIPT=wintergreet.js -DVERSION=1.0.0 -DPAGE=wintergreet.html -P make-page.cmake
 file(READ ${SHELL} shell)
 file(READ ${SCRIPT} script)
 string(FIND "${script}" "</script" closing)
 if(NOT closing EQUAL -1)
   message(FATAL_ERROR "${SCRIPT} holds '</script', which would end the page's script early")
 endif()
+string(REPLACE "@WG_VERSION@" "${VERSION}" shell "${shell}")
 string(REPLACE "/*@WG_PROGRAM@*/" "${script}" page "${shell}")
 file(WRITE ${PAGE}.part "${page}")
 file(RENAME ${PAGE}.part ${PAGE})

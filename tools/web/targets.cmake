@@ -81,14 +81,15 @@ target_link_options(wintergreet PRIVATE
   "-sASYNCIFY_IMPORTS=['WebPageWaitForInput','WebPageWaitForFrame','WebPageSleep','WebPageShowDialog']"
   "-sEXPORTED_FUNCTIONS=['_main','_WebAudioRender','_WebCardText','_WebCardCheck','_WebCardTitle','_WebCardBlock','_WebCardTakeGreeting','_WebTouchTargets','_WebSceneSteps']"
   "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']" --closure=0)
-set_target_properties(wintergreet PROPERTIES SUFFIX .js)
+# The script is only a part of the page, made in a folder of its own: the build's top folder holds the page alone.
+set_target_properties(wintergreet PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page-parts)
 
-# The page: the shell with the program's script put inside it, and the sender in its title.
+# The page: the shell with the program's script and the version put inside it.
 set(wg_page ${CMAKE_BINARY_DIR}/wintergreet.html)
 add_custom_command(
   OUTPUT ${wg_page}
   COMMAND ${CMAKE_COMMAND} -DSHELL=${WG_SOURCE_DIR}/platform/web/page.html -DSCRIPT=$<TARGET_FILE:wintergreet>
-          -DTITLE_FROM=${WG_GREETING} -DPAGE=${wg_page} -P ${WG_SOURCE_DIR}/tools/web/make-page.cmake
+          -DVERSION=${PROJECT_VERSION} -DPAGE=${wg_page} -P ${WG_SOURCE_DIR}/tools/web/make-page.cmake
   DEPENDS wintergreet ${WG_SOURCE_DIR}/platform/web/page.html ${WG_SOURCE_DIR}/tools/web/make-page.cmake
   COMMENT "Packing wintergreet.html"
   VERBATIM)

@@ -41,13 +41,28 @@ if(WG_BUILD_TESTS)
 endif()
 
 # The release zip beside the program: wintergreet.exe, wintergreet-card.exe, README-Windows.txt, LICENSE.txt and
-# OFL-1.1.txt.
+# OFL-1.1.txt, and the web page (wintergreet.html) where the build is given one.
 set(wg_readme_windows ${CMAKE_BINARY_DIR}/README-Windows.txt)
 set(WG_VERSION ${PROJECT_VERSION})
 # The title's underline is exactly as long as the title, whatever the version's length.
 set(WG_README_TITLE "Wintergreet ${PROJECT_VERSION} for Windows")
 string(LENGTH "${WG_README_TITLE}" title_length)
 string(REPEAT "=" ${title_length} WG_README_TITLE_RULE)
+# What the README says of the web page, where the zip carries one.
+set(WG_README_WEB "")
+if(WG_WEB_PAGE)
+  set(WG_README_WEB "
+On the web
+----------
+wintergreet.html is the same demo as one web page, for any browser, on a phone
+too: double-click it. A web card is the kind of card everybody can open:
+
+  wintergreet-card.exe greeting.txt --web -o lindqvist.html
+
+makes lindqvist.html from wintergreet.html, to send as it is. In the page
+itself, \"Make your own\" below the launcher makes one without this tool.
+")
+endif()
 configure_file(${WG_SOURCE_DIR}/resources/windows/README-Windows.txt.in ${wg_readme_windows} @ONLY)
 set(wg_zip ${CMAKE_BINARY_DIR}/wintergreet-windows.zip)
 add_custom_command(
@@ -55,8 +70,9 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:wintergreet> -DCARD=$<TARGET_FILE:wintergreet-card>
           -DREADME=${wg_readme_windows}
           -DLICENSE=${WG_SOURCE_DIR}/LICENSE -DFONT_LICENSE=${WG_SOURCE_DIR}/LICENSES/OFL-1.1.txt
+          -DPAGE=${WG_WEB_PAGE}
           -DSTAGE=${CMAKE_BINARY_DIR}/zip-stage -DZIP=${wg_zip} -P ${WG_SOURCE_DIR}/tools/windows/make-zip.cmake
-  DEPENDS wintergreet wintergreet-card ${wg_readme_windows} ${WG_SOURCE_DIR}/LICENSE
+  DEPENDS wintergreet wintergreet-card ${wg_readme_windows} ${WG_SOURCE_DIR}/LICENSE ${WG_WEB_PAGE}
           ${WG_SOURCE_DIR}/LICENSES/OFL-1.1.txt
           ${WG_SOURCE_DIR}/tools/windows/make-zip.cmake
   COMMENT "Packing wintergreet-windows.zip"
