@@ -16,7 +16,7 @@ expected="LICENSE.txt OFL-1.1.txt README-Windows.txt wintergreet-card.exe winter
 (cd "$work" && cmake -E tar xf "$zip")
 [[ -z $page ]] || cmp -s "$work/wintergreet.html" "$page" || fail "the zip's wintergreet.html is not $page"
 [[ -z $page ]] || grep -q 'wintergreet-card.exe greeting.txt --web' "$work/README-Windows.txt" ||
-  fail "README-Windows.txt says nothing of a web card
+  fail "README-Windows.txt says nothing of a web card"
 cmp -s "$work/wintergreet.exe" "$exe" || fail "the zip's wintergreet.exe is not the one built at $exe"
 cmp -s "$work/wintergreet-card.exe" "$card" || fail "the zip's wintergreet-card.exe is not the one built at $card"
 for pair in "LICENSE.txt:$source_dir/LICENSE" "OFL-1.1.txt:$source_dir/LICENSES/OFL-1.1.txt"; do
