@@ -21,7 +21,7 @@ echo
 echo "| part of wintergreet.html | bytes |"
 echo "|---|---|"
 python3 - "$page" resources build-web/fonts <<'PY'
-import base64, glob, os, re, sys
+import base64, glob, os, re, sys, zlib
 page, resources, fonts = sys.argv[1:]
 html = open(page, "rb").read()
 match = re.search(rb'data:application/octet-stream;base64,([A-Za-z0-9+/=]+)', html)
@@ -40,7 +40,12 @@ def sections(data):  # the wasm's sections by id: 10 code, 11 data
         at += size
     return sizes
 parts = sections(wasm)
-pictures = sum(os.path.getsize(f) for f in glob.glob(resources + "/[0-9][0-9][0-9]-*.bmp"))
+# As the embedder stores them: deflated at the best compression where that saves a quarter, else as they are.
+def stored(data):
+    packed = zlib.compress(data, 9)
+    return data if len(packed) > len(data) // 4 * 3 else packed
+picture_files = glob.glob(resources + "/[0-9][0-9][0-9]-*.bmp")
+pictures = sum(len(stored(open(f, "rb").read())) for f in picture_files)
 music = os.path.getsize(resources + "/music.xm")
 font_bytes = sum(os.path.getsize(f) for f in glob.glob(fonts + "/*.ttf"))
 rows = [
@@ -50,7 +55,7 @@ rows = [
     ("the wasm itself", len(wasm)),
     ("  code (the program, libxmp, FreeType, libc++, Asyncify's rewinding)", parts.get(10, 0)),
     ("  data (pictures, music, fonts, tables)", parts.get(11, 0)),
-    ("    of which the 13 pictures (BMP)", pictures),
+    (f"    of which the {len(picture_files)} pictures (BMP, deflated where that saves a quarter)", pictures),
     ("    of which the music (XM)", music),
     ("    of which the two fonts (printable ASCII subsets)", font_bytes),
 ]
