@@ -19,12 +19,10 @@ const char* WebCardTakeGreeting(const unsigned char* bytes, int size, int fromLi
   constexpr size_t header = greetingCardHeaderSize - greetingCardMarkerSize;
   const std::string name = fromLink ? "the link" : "the page's greeting block";
   if (bytes == nullptr || size < int(header)) return (refusal = name + " is cut off").c_str();
-  const size_t payload = size_t(size) - header;
-  if (payload > greetingCardCapacity) return (refusal = name + " holds more than a greeting can").c_str();
   GreetingCardBlock block = ReadOwnGreetingCard();  // for its marker
-  for (size_t i = greetingCardMarkerSize; i < greetingCardSize; ++i)
-    block.bytes[i] = i < greetingCardMarkerSize + header + payload ? bytes[i - greetingCardMarkerSize]
-                                                                   : greetingCardFiller;
+  if (!PutHandedGreetingCard(std::string_view(reinterpret_cast<const char*>(bytes), size_t(size)), &block))
+    return (refusal = name + " holds more than a greeting can").c_str();
+  const size_t payload = size_t(size) - header;
   GreetingText linked;
   std::string problem;
   const GreetingCardState state = OpenGreetingCard(block, &linked, &problem);

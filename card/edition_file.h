@@ -25,8 +25,9 @@ struct Edition {
   size_t titleLength;
 };
 
-// Reads the file and finds its one block: in a program's bytes as they are, in a page as the text of its one card
-// element. 1 done; 0 with `problem` saying why the file cannot be a card's source.
+// Reads the file (refusing a pipe, a device or a folder) and finds its one block: in a program's bytes as they are,
+// in a page as the text of its one card element. 1 done; 0 with `problem` saying why the file cannot be a card's
+// source.
 int ReadEdition(const std::string& path, Edition* edition, std::string* problem);
 
 GreetingCardBlock EditionBlock(const Edition& edition);

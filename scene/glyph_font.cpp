@@ -1,6 +1,7 @@
 // The textured glyph font: one display list per cell of the glyph strips, and drawing a line of text with it.
 
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -168,8 +169,13 @@ void DrawGlyphText(float x, float y, float z, float size, float intensity, const
   static QuadBatch glyphs, extraGlyphs;
   ClearQuadBatch(&glyphs);
   ClearQuadBatch(&extraGlyphs);
-  static std::vector<GlyphPlace> places;  // kept, so that a frame allocates nothing once lines have been seen
-  FindGlyphPlaces(text, &places);
+  // Found again only when the line changes: a line stays on the billboard for many frames.
+  static std::vector<GlyphPlace> places;
+  static std::string placedText;
+  if (placedText != text) {
+    FindGlyphPlaces(text, &places);
+    placedText = text;
+  }
   const bool batched = AddGlyphQuads(&glyphs, &extraGlyphs, places, intensity) && EveryQuadWellInside(glyphs) &&
                        EveryQuadWellInside(extraGlyphs);
   if (batched) {

@@ -83,6 +83,17 @@ inline std::string_view HandedGreetingCard(const GreetingCardBlock& block) {
                           end - greetingCardMarkerSize);
 }
 
+// The other way: the bytes a page carries put back after `block`'s marker, the filler after them. False, and `block`
+// as it was, when they are more than a block holds.
+inline bool PutHandedGreetingCard(std::string_view handed, GreetingCardBlock* block) {
+  if (handed.size() > greetingCardSize - greetingCardMarkerSize) return false;
+  for (size_t i = greetingCardMarkerSize; i < greetingCardSize; ++i) {
+    const size_t at = i - greetingCardMarkerSize;
+    block->bytes[i] = at < handed.size() ? (unsigned char)handed[at] : greetingCardFiller;
+  }
+  return true;
+}
+
 // The block as the build puts it into the program: the marker, and no greeting of its own.
 constexpr GreetingCardBlock EmptyGreetingCard() {
   GreetingCardBlock block{};

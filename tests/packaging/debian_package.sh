@@ -10,21 +10,8 @@ project_version=$3
 capture_built=$4
 title=".: Merry Christmas and Happy New Year from Tovik :."
 
-as_root=()
-if [[ $(id -u) -ne 0 ]]; then
-  if ! sudo -n true 2>/dev/null; then
-    # Under CI the install is part of the suite: a machine that cannot do it fails the run.
-    [[ -z ${CI:-} ]] || { echo "installing a package needs root or password-less sudo, and CI must run this" >&2; exit 1; }
-    echo "SKIP: installing a package needs root or password-less sudo"
-    exit 77
-  fi
-  as_root=(sudo -n)
-fi
-
-package_state() { dpkg-query -W -f='${db:Status-Status}' wintergreet 2>/dev/null || true; }
-state=$(package_state)
-[[ -z "$state" || "$state" == not-installed ]] ||
-  fail "a wintergreet package is already on this machine ($state); the test will not replace it"
+source "$(dirname "$0")/installing.sh"
+refuse_installed_package
 
 installed=0
 remove_package() {

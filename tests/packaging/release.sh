@@ -12,22 +12,13 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 version=$("$root/tools/project-version.sh")
 work=$(mktemp -d)
 installed=0
-as_root=()
 remove_package() {
   ((installed == 0)) || "${as_root[@]}" dpkg -r wintergreet > /dev/null 2>&1 || echo "could not remove the wintergreet package" >&2
 }
 trap 'remove_package; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$root/tests/packaging/expected_files.sh"
-
-if [[ $(id -u) -ne 0 ]]; then
-  if ! sudo -n true 2> /dev/null; then
-    [[ -z ${CI:-} ]] || fail "installing the package needs root or password-less sudo, and CI must run this"
-    echo "SKIP: installing the package needs root or password-less sudo"
-    exit 77
-  fi
-  as_root=(sudo -n)
-fi
+source "$root/tests/packaging/installing.sh"
 
 # The files and their sums.
 arch=$(dpkg --print-architecture)
@@ -68,8 +59,7 @@ complaints=$(lintian --fail-on none "$dist/$deb" 2>&1 | grep -E '^[EW]: ' || tru
 [[ -z $complaints ]] || fail "lintian reports errors or warnings: $complaints"
 
 # Installed: a web card from the installed page, made where nothing of a build is. The sender writes in her script.
-state=$(dpkg-query -W -f='${db:Status-Status}' wintergreet 2> /dev/null || true)
-[[ -z $state || $state == not-installed ]] || fail "a wintergreet package is already on this machine ($state)"
+refuse_installed_package
 installed=1
 "${as_root[@]}" dpkg -i "$dist/$deb" > "$work/dpkg.log" 2>&1 || fail "dpkg -i: $(cat "$work/dpkg.log")"
 [[ $(wintergreet-card --version | head -n 1) == "wintergreet-card (Wintergreet) $version" ]] ||
