@@ -1,15 +1,16 @@
 // Spacing frames 1000/60 ms apart where the display would show them faster.
 #include "app/frame_pacing.h"
 
+#include "platform/scene_rate.h"
+
 namespace {
 
-constexpr uint64_t nanosecondsPerSecond = 1000000000u;
 // A display reported at up to 61 Hz (59.94 Hz displays report 59 or 60) is taken as the 60 Hz the demo was made for.
 constexpr int fastestUnpacedRefreshRate = 61;
 
 // Frame n of a run is due at origin + n / 60 s, rounded down to the nanosecond: no rounding error adds up.
 uint64_t MomentOfFrame(const FramePacer* pacer, uint64_t frame) {
-  return pacer->origin + frame * nanosecondsPerSecond / pacedFramesPerSecond;
+  return pacer->origin + WalkFrameMoment(frame);
 }
 
 }  // namespace

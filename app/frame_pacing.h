@@ -1,11 +1,9 @@
-// Spacing frames 1000/60 ms apart where the display would show them faster: every animation advances one fixed
-// step a frame, so the frame rate is the speed of everything on the screen.
+// Spacing frames 1000/60 ms apart where the display would show them faster: the scene takes 60 steps a second
+// (app/scene_pace.h), and a frame drawn sooner than its next step is due would show it where the last one did.
 #pragma once
 #include <cstdint>
 
 #include "platform/gl_surface.h"
-
-inline constexpr uint64_t pacedFramesPerSecond = 60;
 
 struct FramePacer {
   int active;         // 1: the loop spaces the frames; 0: the display's swaps do

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-inline constexpr uint64_t sceneStepsPerSecond = 60;
+#include "platform/scene_rate.h"  // sceneStepsPerSecond
 // The most steps one drawn frame catches up: half a second. Frames as slow as 2 a second, and the hitches of up to
 // 0.4 s a browser drawing in software shows on a slow processor (at the music's start, say), still keep the scene
 // in time with its music, and 30 steps cost far less than a frame's drawing. A longer gap (a hidden page, a

@@ -15,13 +15,14 @@
 #include "capture/read_back_pixels.h"
 #include "capture/sound_track.h"
 #include "capture/video_file.h"
+#include "platform/scene_rate.h"
 #include "scene/greeting.h"
 
 namespace {
 
 constexpr uint32_t benchSeed = 20241220u;
 constexpr CalendarDate benchDate{2024, 12, 20};
-constexpr int soundFramesPerPicture = soundRate / videoFrameRate;
+constexpr int soundFramesPerPicture = soundRate / sceneStepsPerSecond;
 // The frames measured follow the black opening: the banner crossing, with the billboard and its sparkles in view.
 constexpr long long firstMeasuredFrame = 181;
 
@@ -45,7 +46,7 @@ double CpuMilliseconds() {
 
 VideoFile* OpenScratchVideo(const std::string& path, int width, int height) {
   std::string failure;
-  return OpenVideoFile(path, VideoSettings{width, height, videoFrameRate, soundRate, "bench", "bench"}, &failure);
+  return OpenVideoFile(path, VideoSettings{width, height, sceneStepsPerSecond, soundRate, "bench", "bench"}, &failure);
 }
 
 // In a fresh process: the demo started as a recording starts it, the black opening drawn and dropped, then the
@@ -53,7 +54,7 @@ VideoFile* OpenScratchVideo(const std::string& path, int width, int height) {
 void MeasureLane(LaneCost* cost) {
   DemoFrames demo{};
   std::string failure;
-  const DemoSettings settings{benchDate, benchSeed, false, BuiltInGreeting()};
+  const WalkSettings settings{benchDate, benchSeed, false, BuiltInGreeting()};
   SoundTrack track{};
   if (!StartDemoFrames(&demo, &settings, &failure) || !OpenSoundTrack(&track)) return;
   const int width = DemoWidth(&demo), height = DemoHeight(&demo);
@@ -154,7 +155,7 @@ int main(int argc, char** argv) {
   PrintRow("Capture", "whole capture, pipelined (" + frames + "); CPU " + PerFrame(costs[2], &LaneCost::cpuMs),
            Milliseconds(whole) + " a frame", "slower lane " + Milliseconds(slower), Ratio(whole, slower),
            std::string("<= 1.2x: ") + (whole <= 1.2 * slower ? "met" : "NOT met"));
-  const double speed = (1000.0 / videoFrameRate) / whole;
+  const double speed = (1000.0 / sceneStepsPerSecond) / whole;
   PrintRow("Capture", "whole capture against real time (60 frames a second)", Fixed(speed, 2) + "x real time", "", "",
            std::string(">= 2x: ") + (speed >= 2.0 ? "met" : "NOT met"));
   PrintNote("capture: wg_capture_bench, the recorder's own code on the headless backend (EGL, llvmpipe); a lane's "

@@ -63,16 +63,26 @@ int RunLayerCosts(const BenchOptions& options) {
   // with the state the layer before it leaves in a frame of the scene.
   std::vector<Layer> layers = {
       {"empty frame (floor)", nullptr, [] {}, {}},
-      {"panorama box (band viewport)", bandViewport, [] { DrawPanoramaBox(); }, {}},
-      {"snowfall, 400 flakes: move + draw (band viewport)", bandViewport, [] { DrawSnowfall(); }, {}},
+      {"panorama box (band viewport)", bandViewport, [] {
+         DrawPanoramaWalls();
+         TurnPanorama();
+       }, {}},
+      {"snowfall, 400 flakes: move + draw (band viewport)", bandViewport, [] {
+         StepSnowfall();
+         DrawSnowfall();
+       }, {}},
       {"banner", fullViewport, [] { DrawBanner(); }, {}},
       {"billboard + reveal mask + its sparkle fountain", fullViewport,
        [] {
          greeting.greetingPhase = 0;
+         StepSparkleFountain();
          DrawBillboard(0.0f, 5.2f, -15.0f);
        },
        {}},
-      {"sparkle fountain alone (100 sparkles)", fullViewport, [] { DrawSparkleFountain(0.0f, 5.8f, -15.0f); }, {}},
+      {"sparkle fountain alone (100 sparkles)", fullViewport, [] {
+         StepSparkleFountain();
+         DrawSparkleCloud(0.0f, 5.8f, -15.0f);
+       }, {}},
       {"greeting line (35 glyphs)", fullViewport,
        [] {
          glDisable(GL_DEPTH_TEST);  // as the snowfall leaves it

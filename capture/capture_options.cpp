@@ -15,6 +15,7 @@
 #include "capture/demo_frames.h"
 #include "cli/file_checks.h"
 #include "cli/option_reader.h"
+#include "platform/scene_rate.h"
 #include "resources/version.h"
 #include "scene/scene_host.h"
 
@@ -23,7 +24,7 @@ namespace {
 // The first frame drawn past the opening delay: the one at exactly three seconds is still black.
 constexpr long long FirstSceneFrame() {
   long long frame = 0;
-  while (uint64_t(frame) * 1000u / videoFrameRate <= openingDelayMilliseconds) ++frame;
+  while (WalkFrameTick(0, frame) <= openingDelayMilliseconds) ++frame;
   return frame;
 }
 
@@ -37,7 +38,7 @@ constexpr long long DefaultFrames(int lineCount) {
   return openingFrames + bannerCrossingFrames + lineCount * greetingLineFrames;
 }
 
-constexpr long long mostFrames = 24LL * 3600 * videoFrameRate;  // a day
+constexpr long long mostFrames = 24LL * 3600 * sceneStepsPerSecond;  // a day
 constexpr const char* defaultOutput = "wintergreet.mp4";
 
 bool ReadWhole(const std::string& text, long long low, long long high, long long* value) {
@@ -59,7 +60,7 @@ bool ReadSeconds(const std::string& text, long long* frames) {
   char* end = nullptr;
   const double seconds = std::strtod(text.c_str(), &end);
   if (errno != 0 || *end != '\0' || !std::isfinite(seconds)) return false;
-  const double count = std::round(seconds * videoFrameRate);
+  const double count = std::round(seconds * sceneStepsPerSecond);
   if (count < 1 || count > double(mostFrames)) return false;
   *frames = (long long)count;
   return true;
@@ -404,8 +405,8 @@ void PrintCaptureHelp(FILE* out, const char* program) {
                "batch keeps the videos it finished, and names them.\n"
                "\n"
                "Wintergreet " WG_VERSION ", released under " WG_LICENCE ".\n",
-               program, defaultOutput, lineCount, defaultFrames, defaultFrames / videoFrameRate / 60,
-               defaultFrames / videoFrameRate % 60, defaultFrames % videoFrameRate * 100 / videoFrameRate,
+               program, defaultOutput, lineCount, defaultFrames, defaultFrames / sceneStepsPerSecond / 60,
+               defaultFrames / sceneStepsPerSecond % 60, defaultFrames % sceneStepsPerSecond * 100 / sceneStepsPerSecond,
                openingFrames);
 }
 

@@ -19,6 +19,7 @@
 #include "capture/video_file.h"
 #include "cli/staged_file.h"
 #include "platform/dialogs.h"
+#include "platform/scene_rate.h"
 #include "platform/system.h"
 #include "resources/version.h"
 #include "scene/greeting_text.h"
@@ -26,8 +27,8 @@
 namespace {
 
 constexpr const char* programName = "wintergreet-capture";
-constexpr int soundFramesPerPicture = soundRate / videoFrameRate;
-static_assert(soundFramesPerPicture * videoFrameRate == soundRate, "every picture must span whole sound frames");
+constexpr int soundFramesPerPicture = soundRate / sceneStepsPerSecond;
+static_assert(soundFramesPerPicture * sceneStepsPerSecond == soundRate, "every picture must span whole sound frames");
 
 // The scene's message boxes become lines on standard error: a recorder has nobody to click them away.
 void ReportBox(const char* caption, const char* text) {
@@ -49,7 +50,7 @@ std::string Describe(const CaptureOptions& options) {
 
 std::string Duration(long long frames) {
   char text[32];
-  const long long hundredths = frames * 100 / videoFrameRate;
+  const long long hundredths = frames * 100 / sceneStepsPerSecond;
   std::snprintf(text, sizeof text, "%lld:%02lld.%02lld", hundredths / 6000, hundredths / 100 % 60, hundredths % 100);
   return text;
 }
@@ -133,7 +134,7 @@ static int RecordOne(const CaptureOptions& options, DemoFrames* shared) {
   Recording recording{};  // the scene keeps pointers into it until StopDemoFrames
   std::string failure;
   auto fail = [&](const std::string& why) { return Fail(&recording, options, shared != nullptr, why); };
-  const DemoSettings settings{options.date, options.startTick, options.frameRateOverlay, &options.greeting};
+  const WalkSettings settings{options.date, options.startTick, options.frameRateOverlay, &options.greeting};
   if (shared != nullptr) {
     recording.demo = shared;
     if (!RestartDemoScene(shared, &settings, &failure)) return fail(failure);
@@ -154,7 +155,7 @@ static int RecordOne(const CaptureOptions& options, DemoFrames* shared) {
   if (options.pngFrame >= 0) StageFile(&recording.pictureFile, options.pngPath);
   char title[greetingTitleLength];
   FormatGreetingTitle(&options.greeting, title, sizeof title);
-  const VideoSettings videoSettings{width, height, videoFrameRate, soundRate, title,
+  const VideoSettings videoSettings{width, height, sceneStepsPerSecond, soundRate, title,
                                     "recorded with Wintergreet " WG_VERSION ": " + Describe(options)};
   recording.video = OpenVideoFile(recording.videoFile.workPath, videoSettings, &failure);
   if (recording.video == nullptr) {
@@ -210,7 +211,7 @@ static int RecordOne(const CaptureOptions& options, DemoFrames* shared) {
   const long long bytes = FileBytes(options.outputPath);
   std::fprintf(stderr, "%s: %lld frames (%s) in %.1f s, %.1f frames/s; %.1f MB, %.1f MB per minute\n", programName,
                options.frames, Duration(options.frames).c_str(), seconds, double(options.frames) / seconds,
-               double(bytes) / 1e6, double(bytes) / 1e6 * 60.0 * videoFrameRate / double(options.frames));
+               double(bytes) / 1e6, double(bytes) / 1e6 * 60.0 * sceneStepsPerSecond / double(options.frames));
   return captureDone;
 }
 
@@ -234,7 +235,7 @@ int RunCapture(const CaptureOptions& options) {
   }
   DemoFrames demo{};
   std::string failure;
-  const DemoSettings first{options.date, options.startTick, options.frameRateOverlay, &options.cards[0].greeting};
+  const WalkSettings first{options.date, options.startTick, options.frameRateOverlay, &options.cards[0].greeting};
   if (!StartDemoFrames(&demo, &first, &failure)) {
     Report(failure);
     Report("nothing was written");

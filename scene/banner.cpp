@@ -75,8 +75,8 @@ void DrawBillboard(float x, float y, float z) {
 
   glPushMatrix();
   if (greeting.greetingPhase == 0)
-    DrawSparkleFountain(x, y + 0.6f, z);  // just above the picture's centre
+    DrawSparkleCloud(x, y + 0.6f, z);  // just above the picture's centre
   else
-    DrawSparkleFountain(x, -6.0f, z);  // a fixed height, 0.8 below the lower billboard's centre
+    DrawSparkleCloud(x, -6.0f, z);  // a fixed height, 0.8 below the lower billboard's centre
   glPopMatrix();
 }

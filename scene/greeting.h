@@ -28,9 +28,13 @@ void DeleteGlyphFont();
 // The text may hold only the codes 32 to 95, the cells of the glyph strip.
 void DrawGlyphText(float x, float y, float z, float size, float intensity, const char* text);
 void DrawBanner();
+// The billboard with its reveal mask and the sparkle cloud as it stands: the fountain steps before it is drawn.
 void DrawBillboard(float x, float y, float z);
-void RunOpeningPass();   // does nothing once the greeting phase has begun
-void RunGreetingPass();  // does nothing during the opening phase
-// The two passes' steps with nothing drawn: the same movements and the same draws of the sparkles' generator.
-void StepOpeningPass();
-void StepGreetingPass();
+// The opening phase: the billboard above the band, and its step along the crossing, past whose end the greeting
+// phase begins.
+void DrawOpeningBillboard();
+void MoveOpeningBillboard();
+// The greeting phase: the current line with the billboard below the band that uncovers it, and the step of both
+// (the billboard travels on, or waits out of view while the line fades; then the next line).
+void DrawGreetingLine();
+void MoveGreetingLine();

@@ -1,8 +1,6 @@
 // The greeting sequence: the billboard's opening crossing, then each greeting line uncovered, shown and faded.
 #include "scene/greeting.h"
 
-#include "scene/sparkles.h"
-
 GreetingSequence greeting = greetingAtStart;
 
 namespace {
@@ -17,7 +15,14 @@ constexpr float billboardDepth = -15.0f;
 constexpr float upperBillboardY = 5.2f;
 constexpr float lowerBillboardY = -5.2f;
 
-// The opening crossing's step: the billboard moves on; past the end of its run the greeting phase begins.
+}  // namespace
+
+const GreetingText* ShownGreeting() { return chosenGreeting != nullptr ? chosenGreeting : BuiltInGreeting(); }
+
+void ChooseGreeting(const GreetingText* text) { chosenGreeting = text; }
+
+void DrawOpeningBillboard() { DrawBillboard(greeting.billboardX, upperBillboardY, billboardDepth); }
+
 void MoveOpeningBillboard() {
   greeting.billboardX = greeting.billboardX + crossingStep;
   if (greeting.billboardX >= crossingEnd) {
@@ -26,7 +31,11 @@ void MoveOpeningBillboard() {
   }
 }
 
-// A greeting line's step: the billboard travels on, or waits out of view while the line fades; then the next line.
+void DrawGreetingLine() {
+  DrawGlyphText(-43.0f, -29.0f, -80.0f, -0.03f, greeting.textIntensity, greeting.currentLine);
+  DrawBillboard(greeting.billboardX, lowerBillboardY, billboardDepth);
+}
+
 void MoveGreetingLine() {
   if (greeting.lineFading == 0) greeting.billboardX = greeting.billboardX + crossingStep;
   if (greeting.billboardX >= crossingEnd) {
@@ -43,35 +52,4 @@ void MoveGreetingLine() {
       greeting.currentLine = shown->lines[greeting.lineIndex];
     }
   }
-}
-
-}  // namespace
-
-const GreetingText* ShownGreeting() { return chosenGreeting != nullptr ? chosenGreeting : BuiltInGreeting(); }
-
-void ChooseGreeting(const GreetingText* text) { chosenGreeting = text; }
-
-void RunOpeningPass() {
-  if (greeting.greetingPhase != 0) return;
-  DrawBillboard(greeting.billboardX, upperBillboardY, billboardDepth);  // its fountain takes its step as it draws
-  MoveOpeningBillboard();
-}
-
-void RunGreetingPass() {
-  if (greeting.greetingPhase == 0) return;
-  DrawGlyphText(-43.0f, -29.0f, -80.0f, -0.03f, greeting.textIntensity, greeting.currentLine);
-  DrawBillboard(greeting.billboardX, lowerBillboardY, billboardDepth);
-  MoveGreetingLine();
-}
-
-void StepOpeningPass() {
-  if (greeting.greetingPhase != 0) return;
-  StepSparkleFountain();
-  MoveOpeningBillboard();
-}
-
-void StepGreetingPass() {
-  if (greeting.greetingPhase == 0) return;
-  StepSparkleFountain();
-  MoveGreetingLine();
 }

@@ -36,11 +36,6 @@ constexpr Wall walls[4] = {
 
 }  // namespace
 
-void DrawPanoramaBox() {
-  DrawPanoramaWalls();  // this frame's angle, before the step
-  TurnPanorama();
-}
-
 void TurnPanorama() { panoramaAngle = NextPanoramaAngle(panoramaAngle); }
 
 void DrawPanoramaWalls() {

@@ -1,10 +1,8 @@
 // The panorama box: four textured walls that turn slowly around the viewer in the band.
 #pragma once
 
-extern float panoramaAngle;  // degrees; grows by 0.05 per drawn frame, whole turns taken off after hours
+extern float panoramaAngle;  // degrees; grows by 0.05 per step of the scene, whole turns taken off after hours
 
-// This frame's walls, then the turn to the next frame's angle.
-void DrawPanoramaBox();
 // The walls at the angle as it stands.
 void DrawPanoramaWalls();
 // One step of the turn, drawing nothing.

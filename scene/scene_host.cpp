@@ -1,6 +1,8 @@
 // The greeting scene's life inside the display window: set-up, per-frame update and drawing, shutdown.
 #include "scene/scene_host.h"
 
+#include <algorithm>
+
 #include "music/music.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -24,8 +26,6 @@ namespace {
 DisplayWindow* sceneWindow = nullptr;
 KeyboardState* sceneKeys = nullptr;
 
-constexpr int frameRateKey = 'F';
-
 // A key down now, or pressed since the last look and released already, is acted on once: its entries go back to 0.
 bool TakeKey(KeyboardState* keys, int key) {
   if (keys->down[key] != 1 && keys->pressed[key] != 1) return false;
@@ -35,6 +35,47 @@ bool TakeKey(KeyboardState* keys, int key) {
 }
 
 void UseViewport(const int (&viewport)[4]) { glViewport(viewport[0], viewport[1], viewport[2], viewport[3]); }
+
+// When an element takes part: in every step past the opening delay, or in one phase of the greeting sequence.
+enum class ElementPhase { every, opening, greeting };
+// Whether a frame shows an element as it stood before its move or after it.
+enum class ElementOrder { drawnBeforeMove, drawnAfterMove };
+
+// A part of the scene: the viewport it is drawn and moved in, when it takes part, its drawing (as it stands, nothing
+// moved) and its move (one step, nothing drawn). Either may be absent.
+struct SceneElement {
+  const int (*viewport)[4];
+  ElementPhase phase;
+  void (*draw)();
+  void (*move)();
+  ElementOrder order;
+};
+
+// The scene in the order a frame takes it; a drawn frame and a step with nothing drawn both walk this one list, so an
+// element added here moves alike in both. Each billboard's fountain steps just before the billboard draws it. The
+// phase is asked at each element, so in the step that ends the opening crossing both phases take part, and the
+// fountain steps and is drawn at both anchors.
+constexpr SceneElement sceneElements[] = {
+    {&fullViewport, ElementPhase::every, DrawBanner, nullptr, ElementOrder::drawnBeforeMove},
+    {&fullViewport, ElementPhase::opening, nullptr, StepSparkleFountain, ElementOrder::drawnBeforeMove},
+    {&fullViewport, ElementPhase::opening, DrawOpeningBillboard, MoveOpeningBillboard, ElementOrder::drawnBeforeMove},
+    {&bandViewport, ElementPhase::every, DrawPanoramaWalls, TurnPanorama, ElementOrder::drawnBeforeMove},
+    {&bandViewport, ElementPhase::every, DrawSnowfall, StepSnowfall, ElementOrder::drawnAfterMove},
+    {&fullViewport, ElementPhase::greeting, nullptr, StepSparkleFountain, ElementOrder::drawnBeforeMove},
+    {&fullViewport, ElementPhase::greeting, DrawGreetingLine, MoveGreetingLine, ElementOrder::drawnBeforeMove},
+};
+
+bool TakesPart(const SceneElement& element) {
+  switch (element.phase) {
+    case ElementPhase::opening:
+      return greeting.greetingPhase == 0;
+    case ElementPhase::greeting:
+      return greeting.greetingPhase != 0;
+    case ElementPhase::every:
+      break;
+  }
+  return true;
+}
 
 void DrawFrameRateOverlay() {
   UseViewport(fullViewport);
@@ -118,19 +159,14 @@ void DrawSceneFrame(int openingDelayOver) {
       StartMusic();
       musicStarted = 1;  // whatever the result: a failed start is not retried
     }
-    // The frame's own step goes with its drawing, each element's at its place in the order: the billboards and the
-    // panorama are drawn before they move, the flakes and sparkles after, and in the frame that ends the opening
-    // the fountain is drawn at both anchors with a step between.
-    UseViewport(fullViewport);
-    DrawBanner();
-    RunOpeningPass();
-
-    UseViewport(bandViewport);
-    DrawPanoramaBox();
-    DrawSnowfall();
-
-    UseViewport(fullViewport);
-    RunGreetingPass();
+    // The frame's own step goes with its drawing, each element's move at its place in the order.
+    for (const SceneElement& element : sceneElements) {
+      if (!TakesPart(element)) continue;
+      UseViewport(*element.viewport);
+      if (element.move != nullptr && element.order == ElementOrder::drawnAfterMove) element.move();
+      if (element.draw != nullptr) element.draw();
+      if (element.move != nullptr && element.order == ElementOrder::drawnBeforeMove) element.move();
+    }
     sceneStepCount += 1;
 
     if (showFrameRate) DrawFrameRateOverlay();
@@ -139,14 +175,29 @@ void DrawSceneFrame(int openingDelayOver) {
 }
 
 void StepScene() {
-  StepOpeningPass();
-  // The flakes wrap where they leave the band, under the view their frame is drawn with.
-  UseViewport(bandViewport);
+  // Each element moves under the view its frame is drawn with: the flakes wrap where they leave the band.
   glLoadIdentity();
-  TurnPanorama();
-  StepSnowfall();
-  StepGreetingPass();
+  for (const SceneElement& element : sceneElements) {
+    if (!TakesPart(element) || element.move == nullptr) continue;
+    UseViewport(*element.viewport);
+    element.move();
+  }
   sceneStepCount += 1;
+}
+
+void ResetSceneToStart() {
+  frameRate = frameRateAtStart;
+  greeting = greetingAtStart;
+  panoramaAngle = 0.0f;
+  sparkleSpin = 0.0f;
+  std::fill(std::begin(Snowflakes), std::end(Snowflakes), Snowflake{});
+  std::fill(std::begin(projectedPoint), std::end(projectedPoint), 0.0f);
+  std::fill(std::begin(Sparkles), std::end(Sparkles), Sparkle{});
+  sceneMonth = 0;
+  sceneDay = 0;
+  showFrameRate = 0;
+  musicStarted = 0;
+  sceneStepCount = 0;
 }
 
 void ShutdownScene() {

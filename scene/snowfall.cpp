@@ -93,7 +93,6 @@ void DrawSnowfall() {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_LIGHTING);
   EnterSnowfallSpace();
-  MoveSnowflakes();
   DrawSnowflakes();
   glPopMatrix();
 }

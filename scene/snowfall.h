@@ -36,13 +36,13 @@ extern Snowflake Snowflakes[snowLayerCount * flakesPerLayer];
 extern float projectedPoint[3];  // window x, y and depth of the last point ProjectToWindow projected
 
 void InitSnowfall();  // after the generator is seeded: 2400 draws, layer by layer, flake by flake, field by field
-// Once per frame in the band viewport: every flake takes one step, then all are drawn. Leaves blending on with
-// (GL_SRC_COLOR, GL_ONE), 2D texturing on, depth test and lighting off, the colour white and the glow bound.
+// Every flake where it stands, in the band viewport. Leaves blending on with (GL_SRC_COLOR, GL_ONE), 2D texturing
+// on, depth test and lighting off, the colour white and the glow bound.
 void DrawSnowfall();
 // One step of every flake, drawing nothing. It expects what DrawSnowfall expects (the band viewport, the modelview
 // at identity), since the flakes wrap where they leave the view, and leaves both as it found them.
 void StepSnowfall();
-// The two halves of a pass, run by DrawSnowfall under the pass's own frame.
+// The two halves of a pass, run by StepSnowfall and DrawSnowfall under the pass's own frame.
 void MoveSnowflakes();
 void DrawSnowflakes();
 // Window coordinates of a point under the viewport and matrices in force, into projectedPoint.

@@ -66,11 +66,6 @@ void StepSparkleFountain() {
   sparkleSpin = NextSparkleSpin(sparkleSpin);
 }
 
-void DrawSparkleFountain(float x, float y, float z) {
-  StepSparkleFountain();  // before drawing: the first call already shows a turn of 2 degrees
-  DrawSparkleCloud(x, y, z);
-}
-
 void DrawSparkleCloud(float x, float y, float z) {
   glPushMatrix();
   glTranslatef(x, y, z);

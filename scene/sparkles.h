@@ -24,8 +24,6 @@ void UpdateSparkles();
 void StepSparkleFountain();
 // The whole cloud drawn around the anchor point as it stands.
 void DrawSparkleCloud(float x, float y, float z);
-// One step and one drawing of the whole cloud around the anchor point.
-void DrawSparkleFountain(float x, float y, float z);
 // The spin one step of the fountain after `spin`.
 float NextSparkleSpin(float spin);
 // The colour a sparkle is drawn with: base minus life, channels at or below 0 made 0, above 1 kept.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/clock.h"
+#include "platform/scene_rate.h"
 #include "platform/web/clock_internal.h"
 #include "platform/web/page.h"
 #include "platform/web/test_clock.h"
@@ -25,7 +26,7 @@ void NoteSceneSurfaceMade() {
 }
 
 uint32_t ReadSystemTickCount() {
-  if (TestClockActive()) return uint32_t(TestClockBaseTick() + uint64_t(TestClockFrames()) * 1000u / 60u);
+  if (TestClockActive()) return WalkFrameTick(uint32_t(TestClockBaseTick()), uint64_t(TestClockFrames()));
   static const double heldTick = std::floor(WebPageNow());
   if (sceneClockStart < 0) return uint32_t(uint64_t(heldTick));
   return uint32_t(uint64_t(heldTick + std::floor(WebPageNow() - sceneClockStart)));
@@ -34,7 +35,7 @@ uint32_t ReadSystemTickCount() {
 // On the test clock the precise clock too moves on only with the frames shown, a 60th of a second each, so that the
 // scene takes one step a frame and its frame n is the recorder's frame n.
 uint64_t ReadPreciseClock() {
-  if (TestClockActive()) return uint64_t(TestClockFrames()) * 1000000000u / 60u;
+  if (TestClockActive()) return WalkFrameMoment(uint64_t(TestClockFrames()));
   return uint64_t(WebPageNow() * 1e6);
 }
 

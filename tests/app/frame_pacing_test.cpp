@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scene_rate.h"
+
 namespace {
 
 constexpr uint64_t second = 1000000000u;
-constexpr uint64_t period = second / pacedFramesPerSecond;  // 16.67 ms, rounded down
+constexpr uint64_t period = second / sceneStepsPerSecond;  // 16.67 ms, rounded down
 constexpr uint64_t start = 5 * second;
 
 // Draws `count` frames, each `cost` after the moment it was due (or after the previous one ended, when later).

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "platform/scene_rate.h"
+
 namespace {
 
 constexpr uint64_t millisecond = 1000000u;
@@ -46,10 +48,15 @@ TEST(ScenePace, SixtyFramesASecondTakeOneStepEach) {
     SCOPED_TRACE(waver);
     for (int steps : StepsOfFrames(Frames(600, period, waver))) ASSERT_EQ(steps, 1);
   }
-  // Whole milliseconds, as the simulated clock and the recorder's ticks give them: 0, 16, 33, 50, ...
-  std::vector<uint64_t> ticks;
-  for (uint64_t frame = 0; frame < 600; ++frame) ticks.push_back(frame * 1000 / 60 * millisecond);
+  // A walk's frames, an hour of them: at its ticks in whole milliseconds (0, 16, 33, 50, ...), as the recorder and
+  // the page's test clock give them to the scene, and at its moments on the precise clock.
+  std::vector<uint64_t> ticks, moments;
+  for (uint64_t frame = 0; frame < 3600 * sceneStepsPerSecond; ++frame) {
+    ticks.push_back(WalkFrameTick(0, frame) * millisecond);
+    moments.push_back(WalkFrameMoment(frame));
+  }
   for (int steps : StepsOfFrames(ticks)) ASSERT_EQ(steps, 1);
+  for (int steps : StepsOfFrames(moments)) ASSERT_EQ(steps, 1);
 }
 
 TEST(ScenePace, SlowFramesTakeTheStepsTheClockHasDue) {

@@ -95,17 +95,21 @@ int main(int argc, char** argv) {
          }));
   Report("clear + panorama box", Measure(frames, [] {
            BeginBandFrame();
-           DrawPanoramaBox();
+           DrawPanoramaWalls();
+           TurnPanorama();
            glFinish();
          }));
   Report("clear + snowfall (400 flakes)", Measure(frames, [] {
            BeginBandFrame();
+           StepSnowfall();
            DrawSnowfall();
            glFinish();
          }));
   Report("clear + panorama box + snowfall", Measure(frames, [] {
            BeginBandFrame();
-           DrawPanoramaBox();
+           DrawPanoramaWalls();
+           TurnPanorama();
+           StepSnowfall();
            DrawSnowfall();
            glFinish();
          }));

@@ -1,4 +1,4 @@
-// The greeting sequence's timing, counted frame by frame on the real passes.
+// The greeting sequence's timing, counted step by step on the scene's own steps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,11 +20,6 @@ class GreetingTiming : public ::testing::Test {
     glViewport(0, 0, 1, 1);  // only the state is looked at here: keep the drawing cheap
   }
   void TearDown() override { StopGreetingScene(&harness); }
-  // One frame as the scene host runs the two passes: the opening pass first, the greeting pass later.
-  static void RunFrame() {
-    RunOpeningPass();
-    RunGreetingPass();
-  }
   GlHarness harness{};
 };
 
@@ -34,7 +29,7 @@ TEST_F(GreetingTiming, OpeningCrossingTakes400FramesAndTheGreetingPassJoinsInIts
   int frames = 0;
   while (greeting.greetingPhase == 0 && frames < 1000) {
     const float before = greeting.billboardX;
-    RunFrame();
+    StepScene();
     ++frames;
     if (greeting.greetingPhase == 0) {
       ASSERT_GT(greeting.billboardX, before);
@@ -48,7 +43,7 @@ TEST_F(GreetingTiming, OpeningCrossingTakes400FramesAndTheGreetingPassJoinsInIts
 }
 
 TEST_F(GreetingTiming, EachLineTakes440FramesAndTheCycleOf17Lines7480) {
-  while (greeting.greetingPhase == 0) RunFrame();
+  while (greeting.greetingPhase == 0) StepScene();
   // Line 0 began in the last opening frame, which therefore counts as its first frame.
   struct LineRun {
     int index = -1;
@@ -63,7 +58,7 @@ TEST_F(GreetingTiming, EachLineTakes440FramesAndTheCycleOf17Lines7480) {
     const float drawn = greeting.textIntensity;  // the intensity this frame's line is drawn with
     const float billboardBefore = greeting.billboardX;
     const int fadingBefore = greeting.lineFading;
-    RunGreetingPass();
+    StepScene();
     ++cycleFrames;
     if (runs.back().index != index) runs.push_back(LineRun{index});
     LineRun& run = runs.back();
@@ -126,13 +121,13 @@ TEST_F(GreetingTiming, AChosenGreetingOfThreeLinesCyclesThroughExactlyThoseLines
   ASSERT_EQ(InitScene(&harness.record, &harness.keys), 1);
   glViewport(0, 0, 1, 1);
   EXPECT_EQ(greeting.currentLine, three.lines[0]);
-  while (greeting.greetingPhase == 0) RunFrame();
+  while (greeting.greetingPhase == 0) StepScene();
 
   std::vector<const char*> shown{greeting.currentLine};
   std::vector<int> frames{1};  // line 0 began in the last opening frame
   while (shown.size() < 5 && frames.back() <= 440) {
     const char* drawn = greeting.currentLine;  // the line this frame draws
-    RunGreetingPass();
+    StepScene();
     if (drawn != shown.back()) {
       shown.push_back(drawn);
       frames.push_back(0);

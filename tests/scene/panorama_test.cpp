@@ -40,7 +40,8 @@ Rgb SampleBitmap(const DecodedBitmap& bitmap, double s, double t) {
 void DrawBoxAt(float angle) {
   panoramaAngle = angle;
   BeginBandFrame();
-  DrawPanoramaBox();
+  DrawPanoramaWalls();
+  TurnPanorama();
 }
 
 // The band's fixture, under the name of what these tests cover.
@@ -73,7 +74,8 @@ TEST_F(Panorama, FirstCallShowsTheShippedPicturesWhereTheyBelong) {
   DecodedBitmap pictures[5];
   for (int slot = 1; slot <= 4; ++slot) ASSERT_TRUE(LoadBitmapResource(115 + slot, &pictures[slot]));
   BeginBandFrame();
-  DrawPanoramaBox();
+  DrawPanoramaWalls();
+  TurnPanorama();
   const Frame frame = ReadBackBuffer();
   const double tanHalf = std::tan(22.5 * std::numbers::pi / 180.0), aspect = 800.0 / 600.0;
   int checked = 0, mismatched = 0;
@@ -179,7 +181,8 @@ TEST_F(Panorama, PanoramaLeavesTheStateTheSnowStartsFrom) {
   glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrap);
   ASSERT_EQ(wrap, GL_REPEAT);  // the textures start with the default wrap
 
-  DrawPanoramaBox();
+  DrawPanoramaWalls();
+  TurnPanorama();
 
   glGetFloatv(GL_MODELVIEW_MATRIX, after);
   glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depthAfter);
@@ -220,13 +223,15 @@ TEST_F(Panorama, TheNthCallTurnsTheBoxByTheAngleSummedBeforeIt) {
     float expected = 0.0f;
     glViewport(0, 0, 1, 1);  // the calls before only need to happen
     for (int i = 1; i < n; ++i) {
-      DrawPanoramaBox();
+      DrawPanoramaWalls();
+      TurnPanorama();
       expected += 0.05f;
     }
     BeginBandFrame();
     glFeedbackBuffer(GLsizei(buffer.size()), GL_3D_COLOR_TEXTURE, buffer.data());
     glRenderMode(GL_FEEDBACK);
-    DrawPanoramaBox();
+    DrawPanoramaWalls();
+    TurnPanorama();
     const GLint used = glRenderMode(GL_RENDER);
     ASSERT_GT(used, 0);
 

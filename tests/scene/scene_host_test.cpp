@@ -18,7 +18,6 @@
 #include "scene/sparkles.h"
 #include "tests/support/gl_harness.h"
 #include "tests/support/resource_tables.h"
-#include "tests/support/scene_globals.h"
 #include "tests/support/test_bitmaps.h"
 #include "tests/support/warning_boxes.h"
 
@@ -182,7 +181,7 @@ TEST_F(SceneHost, StepsWithoutDrawingMoveTheSceneAsDrawnFramesDo) {
     int nextRandom;
   };
   const auto run = [&](int stepsEachFrame) {
-    ResetSceneGlobals();
+    ResetSceneToStart();
     SetTestTickCount(seed);
     EXPECT_EQ(InitScene(&harness.record, &harness.keys), 1);
     PassOpeningDelay();

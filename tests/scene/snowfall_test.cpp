@@ -100,6 +100,7 @@ TEST_F(Snowfall, SeededSceneStartsEveryFlakeFromTheGeneratorsDraws) {
 TEST_F(Snowfall, EveryFlakeIsDrawnWhereItsStepLeftIt) {
   OpenScene(white, seed);
   BeginBandFrame();
+  StepSnowfall();
   DrawSnowfall();
   const Frame frame = ReadBackBuffer();
   // The step itself is checked rule by rule below; here, where the flakes it left are drawn.
@@ -190,6 +191,7 @@ TEST_F(Snowfall, FlakesMoveAndWrapAsTheRulesSay) {
     ParkAllFlakes();
     Snowflakes[c.index] = c.start;
     BeginBandFrame();
+    StepSnowfall();
     DrawSnowfall();
     ExpectSameFlake(Snowflakes[c.index], c.expected);
   }
@@ -209,6 +211,7 @@ TEST_F(Snowfall, FirstCallMovesBeforeDrawingAndAWrappedFlakeIsDrawnAtOnce) {
   };
   for (const auto& c : cases) Snowflakes[c.index] = c.start;
   BeginBandFrame();
+  StepSnowfall();
   DrawSnowfall();
   const Frame frame = ReadBackBuffer();
   for (const auto& c : cases) {
@@ -256,6 +259,7 @@ TEST_F(Snowfall, SnowfallLeavesTheStateTheLaterLayersStartFrom) {
   glColor3f(0.3f, 0.6f, 0.9f);
   glBindTexture(GL_TEXTURE_2D, SceneTextures[bannerSlot]);
 
+  StepSnowfall();
   DrawSnowfall();
 
   glGetFloatv(GL_MODELVIEW_MATRIX, after);

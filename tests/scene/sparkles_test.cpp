@@ -161,7 +161,8 @@ TEST_F(SparkleFountain, DrawsAroundTheAnchorAddingItsColourWeightedByItself) {
   glViewport(0, 0, 800, 600);
   glClear(GL_COLOR_BUFFER_BIT);
   glLoadIdentity();
-  DrawSparkleFountain(2.0f, 1.0f, -10.0f);
+  StepSparkleFountain();
+  DrawSparkleCloud(2.0f, 1.0f, -10.0f);
   const Frame frame = ReadBackBuffer();
 
   // The sparkle sits 5 fountain units (1.5 eye units) behind the anchor.
@@ -207,7 +208,8 @@ TEST_F(SparkleFountain, ASparkleReachingIntoTheViewShowsAtItsEdge) {
     glViewport(0, 0, 800, 600);
     glClear(GL_COLOR_BUFFER_BIT);
     glLoadIdentity();
-    DrawSparkleFountain(0.0f, 0.0f, -10.0f);
+    StepSparkleFountain();
+    DrawSparkleCloud(0.0f, 0.0f, -10.0f);
     const Frame frame = ReadBackBuffer();
     int lit = 0;
     for (int y = 0; y < 600; ++y)
@@ -232,7 +234,8 @@ TEST_F(SparkleFountain, LeavesTheStateTheNextLayerStartsFrom) {
   GLfloat before[16], after[16], colour[4];
   glGetFloatv(GL_MODELVIEW_MATRIX, before);
   const float spin = sparkleSpin;
-  DrawSparkleFountain(0.0f, 0.0f, -15.0f);
+  StepSparkleFountain();
+  DrawSparkleCloud(0.0f, 0.0f, -15.0f);
   EXPECT_EQ(sparkleSpin, spin + 2.0f);
   glGetFloatv(GL_MODELVIEW_MATRIX, after);
   glGetFloatv(GL_CURRENT_COLOR, colour);

@@ -8,12 +8,12 @@
 #include "platform/clock.h"
 #include "platform/gl.h"
 #include "platform/window_system.h"
-#include "tests/support/scene_globals.h"
+#include "scene/scene_host.h"
 
 int OpenGlHarness(GlHarness* harness) {
   std::memset(harness, 0, sizeof *harness);
   // Every scene drawn on a harness starts as in a fresh process, whatever tests ran before in this one.
-  ResetSceneGlobals();
+  ResetSceneToStart();
   if (!StartWindowSystem()) return 0;
   harness->classInfo = WindowClassInfo{displayClassName};
   PrepareDisplayRecord(&harness->record, &harness->keys, &harness->classInfo, "test", 0);

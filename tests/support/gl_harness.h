@@ -11,7 +11,7 @@ struct GlHarness {
   DisplayWindow record;
 };
 
-// Puts the scene's process-wide variables back to their values at process start (ResetSceneGlobals), starts the
+// Puts the scene's process-wide variables back to their values at process start (ResetSceneToStart), starts the
 // window system and opens the display window as the program does (windowed). 1 on success.
 int OpenGlHarness(GlHarness* harness);
 void CloseGlHarness(GlHarness* harness);
