@@ -52,15 +52,19 @@ struct SceneElement {
 };
 
 // The scene in the order a frame takes it; a drawn frame and a step with nothing drawn both walk this one list, so an
-// element added here moves alike in both. Each billboard's fountain steps just before the billboard draws it. The
-// phase is asked at each element, so in the step that ends the opening crossing both phases take part, and the
-// fountain steps and is drawn at both anchors.
+// element added here moves alike in both. The phase is asked at each element, so in the step that ends the opening
+// crossing both phases take part, and the fountain steps and is drawn at both anchors.
 constexpr SceneElement sceneElements[] = {
+    // The banner above the band.
     {&fullViewport, ElementPhase::every, DrawBanner, nullptr, ElementOrder::drawnBeforeMove},
+    // The billboard's fountain steps just before the billboard draws it (the first frame shows a turn of 2 degrees);
+    // then the billboard above the band, with its mask, crosses it.
     {&fullViewport, ElementPhase::opening, nullptr, StepSparkleFountain, ElementOrder::drawnBeforeMove},
     {&fullViewport, ElementPhase::opening, DrawOpeningBillboard, MoveOpeningBillboard, ElementOrder::drawnBeforeMove},
+    // The panorama box and the snowfall in front of it, in the band.
     {&bandViewport, ElementPhase::every, DrawPanoramaWalls, TurnPanorama, ElementOrder::drawnBeforeMove},
     {&bandViewport, ElementPhase::every, DrawSnowfall, StepSnowfall, ElementOrder::drawnAfterMove},
+    // The fountain again, then the greeting line with the billboard below the band that uncovers it.
     {&fullViewport, ElementPhase::greeting, nullptr, StepSparkleFountain, ElementOrder::drawnBeforeMove},
     {&fullViewport, ElementPhase::greeting, DrawGreetingLine, MoveGreetingLine, ElementOrder::drawnBeforeMove},
 };
