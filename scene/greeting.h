@@ -30,6 +30,7 @@ void DrawGlyphText(float x, float y, float z, float size, float intensity, const
 void DrawBanner();
 // The billboard with its reveal mask and the sparkle cloud as it stands: the fountain steps before it is drawn.
 void DrawBillboard(float x, float y, float z);
+void ResetGreetingSequence();  // back at greetingAtStart; the greeting chosen stays chosen
 // The opening phase: the billboard above the band, and its step along the crossing, past whose end the greeting
 // phase begins.
 void DrawOpeningBillboard();

@@ -21,6 +21,8 @@ const GreetingText* ShownGreeting() { return chosenGreeting != nullptr ? chosenG
 
 void ChooseGreeting(const GreetingText* text) { chosenGreeting = text; }
 
+void ResetGreetingSequence() { greeting = greetingAtStart; }
+
 void DrawOpeningBillboard() { DrawBillboard(greeting.billboardX, upperBillboardY, billboardDepth); }
 
 void MoveOpeningBillboard() {

@@ -36,6 +36,8 @@ constexpr Wall walls[4] = {
 
 }  // namespace
 
+void ResetPanorama() { panoramaAngle = 0.0f; }
+
 void TurnPanorama() { panoramaAngle = NextPanoramaAngle(panoramaAngle); }
 
 void DrawPanoramaWalls() {

@@ -3,6 +3,8 @@
 
 extern float panoramaAngle;  // degrees; grows by 0.05 per step of the scene, whole turns taken off after hours
 
+// The angle back at 0, as a fresh process has it.
+void ResetPanorama();
 // The walls at the angle as it stands.
 void DrawPanoramaWalls();
 // One step of the turn, drawing nothing.

@@ -1,8 +1,6 @@
 // The greeting scene's life inside the display window: set-up, per-frame update and drawing, shutdown.
 #include "scene/scene_host.h"
 
-#include <algorithm>
-
 #include "music/music.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -37,45 +35,48 @@ bool TakeKey(KeyboardState* keys, int key) {
 void UseViewport(const int (&viewport)[4]) { glViewport(viewport[0], viewport[1], viewport[2], viewport[3]); }
 
 // When an element takes part: in every step past the opening delay, or in one phase of the greeting sequence.
-enum class ElementPhase { every, opening, greeting };
+enum class During { everyPhase, opening, greeting };
 // Whether a frame shows an element as it stood before its move or after it.
-enum class ElementOrder { drawnBeforeMove, drawnAfterMove };
+enum class Shown { beforeMove, afterMove };
 
 // A part of the scene: the viewport it is drawn and moved in, when it takes part, its drawing (as it stands, nothing
-// moved) and its move (one step, nothing drawn). Either may be absent.
+// moved), its move (one step, nothing drawn), and its way back to where a fresh process has it. Any of the three may
+// be absent; an element in two places is put back by the first.
 struct SceneElement {
   const int (*viewport)[4];
-  ElementPhase phase;
+  During during;
   void (*draw)();
   void (*move)();
-  ElementOrder order;
+  Shown shown;
+  void (*reset)();
 };
 
-// The scene in the order a frame takes it; a drawn frame and a step with nothing drawn both walk this one list, so an
-// element added here moves alike in both. The phase is asked at each element, so in the step that ends the opening
-// crossing both phases take part, and the fountain steps and is drawn at both anchors.
+// The scene in the order a frame takes it; a drawn frame, a step with nothing drawn and the reset to the start all
+// walk this one list, so an element added here moves alike in all. The phase is asked at each element, so in the step
+// that ends the opening crossing both phases take part, and the fountain steps and is drawn at both anchors.
 constexpr SceneElement sceneElements[] = {
     // The banner above the band.
-    {&fullViewport, ElementPhase::every, DrawBanner, nullptr, ElementOrder::drawnBeforeMove},
+    {&fullViewport, During::everyPhase, DrawBanner, nullptr, Shown::beforeMove, nullptr},
     // The billboard's fountain steps just before the billboard draws it (the first frame shows a turn of 2 degrees);
     // then the billboard above the band, with its mask, crosses it.
-    {&fullViewport, ElementPhase::opening, nullptr, StepSparkleFountain, ElementOrder::drawnBeforeMove},
-    {&fullViewport, ElementPhase::opening, DrawOpeningBillboard, MoveOpeningBillboard, ElementOrder::drawnBeforeMove},
+    {&fullViewport, During::opening, nullptr, StepSparkleFountain, Shown::beforeMove, ResetSparkleFountain},
+    {&fullViewport, During::opening, DrawOpeningBillboard, MoveOpeningBillboard, Shown::beforeMove,
+     ResetGreetingSequence},
     // The panorama box and the snowfall in front of it, in the band.
-    {&bandViewport, ElementPhase::every, DrawPanoramaWalls, TurnPanorama, ElementOrder::drawnBeforeMove},
-    {&bandViewport, ElementPhase::every, DrawSnowfall, StepSnowfall, ElementOrder::drawnAfterMove},
+    {&bandViewport, During::everyPhase, DrawPanoramaWalls, TurnPanorama, Shown::beforeMove, ResetPanorama},
+    {&bandViewport, During::everyPhase, DrawSnowfall, StepSnowfall, Shown::afterMove, ResetSnowfall},
     // The fountain again, then the greeting line with the billboard below the band that uncovers it.
-    {&fullViewport, ElementPhase::greeting, nullptr, StepSparkleFountain, ElementOrder::drawnBeforeMove},
-    {&fullViewport, ElementPhase::greeting, DrawGreetingLine, MoveGreetingLine, ElementOrder::drawnBeforeMove},
+    {&fullViewport, During::greeting, nullptr, StepSparkleFountain, Shown::beforeMove, nullptr},
+    {&fullViewport, During::greeting, DrawGreetingLine, MoveGreetingLine, Shown::beforeMove, nullptr},
 };
 
 bool TakesPart(const SceneElement& element) {
-  switch (element.phase) {
-    case ElementPhase::opening:
+  switch (element.during) {
+    case During::opening:
       return greeting.greetingPhase == 0;
-    case ElementPhase::greeting:
+    case During::greeting:
       return greeting.greetingPhase != 0;
-    case ElementPhase::every:
+    case During::everyPhase:
       break;
   }
   return true;
@@ -167,9 +168,9 @@ void DrawSceneFrame(int openingDelayOver) {
     for (const SceneElement& element : sceneElements) {
       if (!TakesPart(element)) continue;
       UseViewport(*element.viewport);
-      if (element.move != nullptr && element.order == ElementOrder::drawnAfterMove) element.move();
+      if (element.move != nullptr && element.shown == Shown::afterMove) element.move();
       if (element.draw != nullptr) element.draw();
-      if (element.move != nullptr && element.order == ElementOrder::drawnBeforeMove) element.move();
+      if (element.move != nullptr && element.shown == Shown::beforeMove) element.move();
     }
     sceneStepCount += 1;
 
@@ -190,13 +191,9 @@ void StepScene() {
 }
 
 void ResetSceneToStart() {
+  for (const SceneElement& element : sceneElements)
+    if (element.reset != nullptr) element.reset();
   frameRate = frameRateAtStart;
-  greeting = greetingAtStart;
-  panoramaAngle = 0.0f;
-  sparkleSpin = 0.0f;
-  std::fill(std::begin(Snowflakes), std::end(Snowflakes), Snowflake{});
-  std::fill(std::begin(projectedPoint), std::end(projectedPoint), 0.0f);
-  std::fill(std::begin(Sparkles), std::end(Sparkles), Sparkle{});
   sceneMonth = 0;
   sceneDay = 0;
   showFrameRate = 0;

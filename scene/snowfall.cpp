@@ -1,6 +1,8 @@
 // The snowfall: four depth layers of 100 flakes that drift right, sway and fall in front of the panorama.
 #include "scene/snowfall.h"
 
+#include <algorithm>
+#include <iterator>
 #include <cmath>
 
 #include "platform/gl.h"
@@ -82,6 +84,11 @@ void InitSnowfall() {
       flake.fallSpeed = RandomRange(constants.fallLow, constants.fallHigh);
     }
   }
+}
+
+void ResetSnowfall() {
+  std::fill(std::begin(Snowflakes), std::end(Snowflakes), Snowflake{});
+  std::fill(std::begin(projectedPoint), std::end(projectedPoint), 0.0f);
 }
 
 void DrawSnowfall() {

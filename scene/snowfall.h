@@ -36,6 +36,7 @@ extern Snowflake Snowflakes[snowLayerCount * flakesPerLayer];
 extern float projectedPoint[3];  // window x, y and depth of the last point ProjectToWindow projected
 
 void InitSnowfall();  // after the generator is seeded: 2400 draws, layer by layer, flake by flake, field by field
+void ResetSnowfall();  // every flake and the last projection zeroed, as a fresh process has them
 // Every flake where it stands, in the band viewport. Leaves blending on with (GL_SRC_COLOR, GL_ONE), 2D texturing
 // on, depth test and lighting off, the colour white and the glow bound.
 void DrawSnowfall();

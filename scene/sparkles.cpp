@@ -1,6 +1,9 @@
 // The sparkle fountain: 100 spinning stars and glows that stream out behind the billboard and fade.
 #include "scene/sparkles.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/gl.h"
 #include "scene/quad_batch.h"
 #include "scene/random_range.h"
@@ -45,6 +48,11 @@ float FadeChannel(float base, float life) {
 
 void InitSparkles() {
   for (Sparkle& sparkle : Sparkles) SpawnSparkle(sparkle, startMaxDrift);
+}
+
+void ResetSparkleFountain() {
+  std::fill(std::begin(Sparkles), std::end(Sparkles), Sparkle{});
+  sparkleSpin = 0.0f;
 }
 
 void UpdateSparkles() {

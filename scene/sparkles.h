@@ -19,6 +19,7 @@ extern Sparkle Sparkles[sparkleCount];
 extern float sparkleSpin;  // degrees, shared by all sparkles; whole turns taken off after hours
 
 void InitSparkles();  // after the generator has been seeded: 900 draws
+void ResetSparkleFountain();  // every sparkle zeroed and the spin at 0, as a fresh process has them
 void UpdateSparkles();
 // One step of the fountain, drawing nothing: the sparkles move (and some are born again) and the spin turns.
 void StepSparkleFountain();
