@@ -1,7 +1,8 @@
 // The panorama box: four textured walls that turn slowly around the viewer in the band.
 #pragma once
 
-extern float panoramaAngle;  // degrees; grows by 0.05 per drawn frame, whole turns taken off after hours
+extern float panoramaAngle;  // degrees; grows by a step per drawn frame, whole turns taken off after hours
+inline constexpr float panoramaAngleStep = 0.05f;  // degrees
 
 // This frame's walls, then the turn to the next frame's angle.
 void DrawPanoramaBox();
