@@ -81,7 +81,8 @@ TEST(GreetingText, AcceptedFilesAreLaidOutAsTheSequenceDrawsThem) {
       {"a comma and an ampersand", "Happy New Year, Anna & Tom", {"    HAPPY NEW YEAR, ANNA & TOM     "}, ""},
       {"an apostrophe and a question mark", "We'll see you soon?", {"        WE'LL SEE YOU SOON?        "}, ""},
       {"digits and a slash", "Happy 2026/2027", {"          HAPPY 2026/2027          "}, ""},
-      {"a phone's quotes and dashes, and guillemets", "We\u2019ll \u201Csoon\u201D \u2013 \u00ABbient\u00F4t\u00BB\u2026",
+      {"a phone's quotes and dashes, and guillemets",
+       "We\u2019ll \u201Csoon\u201D \u2013 \u00ABbient\u00F4t\u00BB\u2026",
        {"    WE'LL \"SOON\" - \u00ABBIENT\u00D4T\u00BB...    "}, ""},
       {"French", "Joyeux Noël et bonne année", {"    JOYEUX NOËL ET BONNE ANNÉE     "}, ""},
       {"Spanish", "Feliz Navidad y próspero Año Nuevo", {"FELIZ NAVIDAD Y PRÓSPERO AÑO NUEVO "}, ""},
@@ -95,9 +96,10 @@ TEST(GreetingText, AcceptedFilesAreLaidOutAsTheSequenceDrawsThem) {
       {"a line broken between words", "Frohe Weihnachten und ein gutes neues Jahr",
        {"  FROHE WEIHNACHTEN UND EIN GUTES  ", "            NEUES JAHR             "}, ""},
       {"German, with its sharp s", "Fröhliche Grüße, Straße", {"     FRÖHLICHE GRÜSSE, STRASSE     "}, ""},
-      // é and ñ typed as e and n with a combining acute accent and tilde
-      {"accents typed as combining marks", "Ne\u0301ne\u0301 y N\u0303o\u0303", {"             NÉNÉ Y ÑÕ             "}, ""},
-      {"Greek with tonos and final sigma", "\u0395\u03CD\u03C4\u03C5\u03C7\u03B5\u03C2 \u0393\u03B9\u03BF\u03C1\u03C4\u03AD\u03C2",
+      {"accents typed as combining marks", "Ne\u0301ne\u0301 y N\u0303o\u0303",
+       {"             NÉNÉ Y ÑÕ             "}, ""},
+      {"Greek with tonos and final sigma",
+       "\u0395\u03CD\u03C4\u03C5\u03C7\u03B5\u03C2 \u0393\u03B9\u03BF\u03C1\u03C4\u03AD\u03C2",
        {"          ΕΎΤΥΧΕΣ ΓΙΟΡΤΈΣ          "}, ""},
       {"Ukrainian", "Щасливого Різдва, Ґанно; Їжак", {"   ЩАСЛИВОГО РІЗДВА, ҐАННО; ЇЖАК   "}, ""},
   };

@@ -188,6 +188,7 @@ Picture DrawGlyphStrip() {
           AddGlyphPath(cr, face, char(*p), int(*p) - kFirstCode);
       },
       [](int cell) {
-        return std::u32string_view(storedGlyphCharacters).find(char32_t(kFirstCode + cell)) != std::u32string_view::npos;
+        const std::u32string_view drawn(storedGlyphCharacters);
+        return drawn.find(char32_t(kFirstCode + cell)) != std::u32string_view::npos;
       });
 }
