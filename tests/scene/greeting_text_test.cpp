@@ -372,3 +372,12 @@ TEST(GreetingText, TheMarksListedAreTheMarksTheFontDraws) {
     EXPECT_NE(marks.find(mark), std::u32string::npos) << "U+" << std::hex << unsigned(mark) << " is drawn, not listed";
   }
 }
+
+// The README is written by hand, not made by the build: it must list the same marks.
+TEST(GreetingText, TheReadmeListsTheMarksTheFontDraws) {
+  std::ifstream readme(std::string(WG_SOURCE_DIR) + "/README.md", std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(readme), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(text.empty());
+  EXPECT_NE(text.find("the space and `" WG_DRAWN_MARKS "`"), std::string::npos)
+      << "the README's rules for the greeting file list other marks than scene/drawable_characters.txt";
+}
