@@ -114,13 +114,13 @@ bool ReadGreetingList(const std::string& listPath, std::vector<std::string>* pat
   if (!CheckInputFile(listPath, problem)) return false;
   std::ifstream list(listPath, std::ios::binary);
   if (!list) {
-    *problem = "cannot read the greeting list " + listPath;
+    *problem = "cannot read the greeting list " + listPath + ": " + std::strerror(errno);
     return false;
   }
   std::string text(largestList + 1, '\0');
   list.read(text.data(), std::streamsize(text.size()));
   if (list.bad()) {
-    *problem = "cannot read the greeting list " + listPath;
+    *problem = "cannot read the greeting list " + listPath + ": " + std::strerror(errno);
     return false;
   }
   text.resize(size_t(list.gcount()));

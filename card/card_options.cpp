@@ -1,8 +1,12 @@
 // What the card maker is asked to do, read from its command line.
 #include "card/card_options.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "cli/option_reader.h"
 #include "resources/version.h"
+#include "scene/drawable_characters.h"
 
 int ParseCardOptions(int argc, char** argv, CardOptions* options, std::string* problem) {
   *options = CardOptions{};
@@ -70,18 +74,61 @@ int ParseCardOptions(int argc, char** argv, CardOptions* options, std::string* p
   return 1;
 }
 
+namespace {
+
+// The help's options are described from this column on, in lines no wider than this.
+constexpr int kHelpTextColumn = 25;
+constexpr int kHelpWidth = 94;
+
+// An option's description, its words wrapped into the help's column: the lists of what a greeting may hold are made
+// by the build, and grow without the help being laid out again.
+void PrintHelpEntry(FILE* out, const char* name, std::string_view text) {
+  std::string line = name;
+  int width = int(line.size());
+  bool lineHasWords = false;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = std::min(text.find(' ', at), text.size());
+    const std::string_view word = text.substr(at, end - at);
+    at = end + 1;
+    // The width on screen: a character beyond ASCII takes more than one byte.
+    int wordWidth = 0;
+    for (const char byte : word) wordWidth += (static_cast<unsigned char>(byte) & 0xC0u) != 0x80u;
+    if (lineHasWords && width + 1 + wordWidth > kHelpWidth) {
+      std::fprintf(out, "%s\n", line.c_str());
+      line.clear();
+      width = 0;
+      lineHasWords = false;
+    }
+    if (!lineHasWords) {
+      line.append(size_t(std::max(kHelpTextColumn - width, 1)), ' ');
+      width = kHelpTextColumn;
+    } else {
+      line += ' ';
+      ++width;
+    }
+    line += word;
+    width += wordWidth;
+    lineHasWords = true;
+  }
+  std::fprintf(out, "%s\n", line.c_str());
+}
+
+}  // namespace
+
 void PrintCardHelp(FILE* out) {
   std::fprintf(out,
                "Usage: wintergreet-card GREETING-FILE [-o CARD] [--from PROGRAM | --web]\n"
                "       wintergreet-card --show FILE\n"
                "Makes a card: a copy of the Wintergreet demo that shows your own greeting lines, with your name in\n"
                "its title. Send the card as it is; it needs nothing else to run.\n"
-               "\n"
-               "  GREETING-FILE          a UTF-8 text file of 1 to 17 lines of up to 35 characters: letters of\n"
-               "                         the Latin (with their accents), Greek and Cyrillic alphabets, shown\n"
-               "                         as capitals, the digits, the space and . , : ; ! ? ' \" - & ( ) / + =\n"
-               "                         %% # @ \u00AB \u00BB; a longer line is broken between words. Its first\n"
-               "                         line optionally 'from: NAME', the sender named in the window title\n"
+               "\n");
+  PrintHelpEntry(out, "  GREETING-FILE",
+                 "a UTF-8 text file of 1 to 17 lines of up to 35 characters: letters of the Latin (with their "
+                 "accents), Greek and Cyrillic alphabets, shown as capitals, the digits, the space and " WG_DRAWN_MARKS
+                 "; a longer line is broken between words. Its first line optionally 'from: NAME', the sender named "
+                 "in the window title");
+  std::fprintf(out,
                "  -o, --output CARD      the card to write (default: beside the greeting file, under its name\n"
                "                         without the extension, and with the program's own: greeting.exe for\n"
                "                         wintergreet.exe, and never over a file of that name); replaced\n"

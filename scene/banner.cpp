@@ -24,10 +24,6 @@ void DrawPictureQuad(float halfWidth, float halfHeight) {
   glEnd();
 }
 
-// The banner's 8:1 shape, shared by the banner and the mask that hides it (or a greeting line).
-constexpr float bannerHalfWidth = 1.0f;
-constexpr float bannerHalfHeight = 0.125f;
-
 }  // namespace
 
 void DrawBanner() {
@@ -37,7 +33,7 @@ void DrawBanner() {
   glDisable(GL_BLEND);
   glColor3f(1.0f, 1.0f, 1.0f);
   glDisable(GL_DEPTH_TEST);
-  glTranslatef(0.0f, 0.78f, -2.25f);
+  glTranslatef(bannerPlace[0], bannerPlace[1], bannerPlace[2]);
   // The date was read once when the scene started, so a run keeps its banner past midnight.
   const bool lateSeason = sceneMonth == lateSeasonMonth && sceneDay > lateSeasonAfterDay;
   glBindTexture(GL_TEXTURE_2D, SceneTextures[lateSeason ? lateSeasonBannerSlot : bannerSlot]);

@@ -22,8 +22,6 @@ constexpr float cellWidth = 0.015625f;  // one cell of the 2048-texel strip, in 
 constexpr float cellInset = 0.001f;     // keeps linear filtering off the neighbouring cells
 constexpr float glyphBottom = 0.11f;    // the middle 78 % of the cell's height
 constexpr float glyphTop = 0.89f;
-constexpr int glyphSide = 32;
-constexpr double glyphAdvance = 35.0;  // 3 units of space between glyph squares
 
 // The second strip's lists, one a cell, and after them one that only advances: a line with glyphs of both strips
 // is drawn in two passes, one a strip, each stepping over the other strip's glyphs.
@@ -158,7 +156,7 @@ void DrawGlyphText(float x, float y, float z, float size, float intensity, const
   glBlendFunc(GL_SRC_ALPHA, GL_ONE);
   glColor3f(intensity, intensity, intensity);
   glTranslatef(x, y, z);
-  const float scale = size + 0.1f;
+  const float scale = GlyphTextScale(size);
   glScalef(scale, scale, scale);
   glBindTexture(GL_TEXTURE_2D, SceneTextures[glyphStripSlot]);
   // Texturing and the depth test are left as the layer before left them; the list base stays set.

@@ -5,11 +5,10 @@
 
 namespace {
 
-// The stored strip's cells that hold a drawing; every other cell there is black, the space's included.
-constexpr std::u32string_view storedDrawings = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.:-";
-
 GlyphPlace FindDrawnGlyph(char32_t code) {
-  if (code == U' ' || storedDrawings.find(code) != std::u32string_view::npos) return {0, int(code) - 32};
+  if (std::u32string_view(storedGlyphCharacters).find(code) != std::u32string_view::npos ||
+      std::u32string_view(blankGlyphCharacters).find(code) != std::u32string_view::npos)
+    return {0, int(code) - 32};
   const size_t extra = std::u32string_view(extraGlyphCharacters).find(code);
   if (extra != std::u32string_view::npos) return {1, int(extra)};
   return {-1, 0};

@@ -23,9 +23,22 @@ inline constexpr GreetingSequence greetingAtStart{-15.0f, 1.0f, 0, 0, 0, nullptr
 extern GreetingSequence greeting;
 extern GLuint glyphFontBase;  // first of the 64 glyph display lists
 
+// Where the banner hangs, in eye units, and its half size: its 8:1 shape is also the mask's that uncovers it, or a
+// greeting line.
+inline constexpr float bannerPlace[3] = {0.0f, 0.78f, -2.25f};
+inline constexpr float bannerHalfWidth = 1.0f;
+inline constexpr float bannerHalfHeight = 0.125f;
+// Where a greeting line's first glyph has its lower left corner, in eye units, and the size it is drawn at.
+inline constexpr float greetingLinePlace[3] = {-43.0f, -29.0f, -80.0f};
+inline constexpr float greetingLineSize = -0.03f;
+// A glyph is a square of glyphSide units, the next one glyphAdvance further on, both scaled by GlyphTextScale.
+inline constexpr int glyphSide = 32;
+inline constexpr double glyphAdvance = 35.0;  // 3 units of space between glyph squares
+inline float GlyphTextScale(float size) { return size + 0.1f; }
+
 void BuildGlyphFont();
 void DeleteGlyphFont();
-// The text may hold only the codes 32 to 95, the cells of the glyph strip.
+// The text is UTF-8 of the characters the glyph font draws (FindGlyph), as the greeting check leaves them.
 void DrawGlyphText(float x, float y, float z, float size, float intensity, const char* text);
 void DrawBanner();
 // The billboard with its reveal mask and the sparkle cloud as it stands: the fountain steps before it is drawn.

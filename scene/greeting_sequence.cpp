@@ -34,7 +34,8 @@ void MoveOpeningBillboard() {
 }
 
 void DrawGreetingLine() {
-  DrawGlyphText(-43.0f, -29.0f, -80.0f, -0.03f, greeting.textIntensity, greeting.currentLine);
+  DrawGlyphText(greetingLinePlace[0], greetingLinePlace[1], greetingLinePlace[2], greetingLineSize,
+                greeting.textIntensity, greeting.currentLine);
   DrawBillboard(greeting.billboardX, lowerBillboardY, billboardDepth);
 }
 

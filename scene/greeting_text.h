@@ -5,8 +5,8 @@
 #include <string_view>
 
 inline constexpr int greetingLineCount = 17;  // the most lines a greeting holds; the stored greeting has them all
-inline constexpr int greetingSlotLength = 4 * 35 + 1;  // 35 characters as UTF-8, then NULs
-inline constexpr int greetingTextLength = 35;
+inline constexpr int greetingTextLength = 35;  // the characters of a line
+inline constexpr int greetingSlotLength = 4 * greetingTextLength + 1;  // a line's characters as UTF-8, then NULs
 inline constexpr int senderNameLength = 40;                    // characters of the name in the window title
 inline constexpr int senderSlotLength = senderNameLength * 4 + 1;  // as UTF-8, with its NUL
 inline constexpr int greetingTitleLength = 256;                // the window title built around the name, with NUL

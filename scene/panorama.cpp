@@ -9,7 +9,6 @@ float panoramaAngle = 0.0f;
 
 namespace {
 
-constexpr float panoramaStep = 0.05f;
 // 2^14 degrees lies past the 10,800 of a first hour at 60 frames a second, which therefore turns exactly as the
 // plain sum does; below it the float's spacing (2^-10 at most) keeps each 0.05 step within 0.4 % of itself.
 constexpr float panoramaAngleBound = 16384.0f;
@@ -67,4 +66,4 @@ void DrawPanoramaWalls() {
   glEnable(GL_DEPTH_TEST);
 }
 
-float NextPanoramaAngle(float angle) { return TurnAngle(angle, panoramaStep, panoramaAngleBound); }
+float NextPanoramaAngle(float angle) { return TurnAngle(angle, panoramaAngleStep, panoramaAngleBound); }

@@ -1,7 +1,8 @@
 // The panorama box: four textured walls that turn slowly around the viewer in the band.
 #pragma once
 
-extern float panoramaAngle;  // degrees; grows by 0.05 per step of the scene, whole turns taken off after hours
+extern float panoramaAngle;  // degrees; grows by a step per step of the scene, whole turns taken off after hours
+inline constexpr float panoramaAngleStep = 0.05f;  // degrees
 
 // The angle back at 0, as a fresh process has it.
 void ResetPanorama();

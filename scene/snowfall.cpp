@@ -15,9 +15,6 @@ float projectedPoint[3];
 
 namespace {
 
-constexpr float swayAmplitudeLow = 0.01f, swayAmplitudeHigh = 0.1f;
-constexpr float swayPhaseLow = 0.0f, swayPhaseHigh = 360.0f;
-constexpr float swayStepLow = 0.01f, swayStepHigh = 0.05f;
 // The phase goes to the sine as radians but wraps at 360, not 2 pi: the drift jumps once per long cycle,
 // on purpose.
 constexpr float swayPhaseWrap = 360.0f;
@@ -78,9 +75,9 @@ void InitSnowfall() {
       // One draw per field, in field order: runs repeat from the seed.
       flake.x = RandomRange(-constants.startX, constants.startX);
       flake.y = RandomRange(-constants.startY, constants.startY);
-      flake.swayAmplitude = RandomRange(swayAmplitudeLow, swayAmplitudeHigh);
-      flake.swayPhase = RandomRange(swayPhaseLow, swayPhaseHigh);
-      flake.swayStep = RandomRange(swayStepLow, swayStepHigh);
+      flake.swayAmplitude = RandomRange(swayAmplitudeRange);
+      flake.swayPhase = RandomRange(swayPhaseRange);
+      flake.swayStep = RandomRange(swayStepRange);
       flake.fallSpeed = RandomRange(constants.fallLow, constants.fallHigh);
     }
   }

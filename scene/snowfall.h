@@ -1,6 +1,8 @@
 // The snowfall: four depth layers of 100 flakes that drift right, sway and fall in front of the panorama.
 #pragma once
 
+#include "scene/random_range.h"
+
 struct Snowflake {
   float x;
   float y;
@@ -24,6 +26,11 @@ struct SnowLayer {
   float wrapX;
   float wrapY;
 };
+
+// Every flake's sway is drawn from the same ranges, whatever its layer.
+inline constexpr DrawnRange swayAmplitudeRange{0.01f, 0.1f};
+inline constexpr DrawnRange swayPhaseRange{0.0f, 360.0f};
+inline constexpr DrawnRange swayStepRange{0.01f, 0.05f};
 
 inline constexpr SnowLayer snowLayers[snowLayerCount] = {
     {95.0f, 70.0f, 0.1f, 0.15f, 95.0f, 70.0f},

@@ -15,10 +15,6 @@ float sparkleSpin = 0.0f;
 
 namespace {
 
-constexpr float startMaxDrift = 0.25f;
-constexpr float respawnMaxDrift = 0.3f;  // later generations may stream out faster than the first
-constexpr float lifeStep = 0.005f;
-constexpr float spinStep = 2.0f;
 // 2^20 degrees lies past the 864,000 of a first hour at 60 frames a second with the billboard drawn twice in
 // every frame, which therefore spins exactly as the plain sum does; below 2^24 every step of 2 is exact.
 constexpr float spinBound = 1048576.0f;
@@ -27,16 +23,16 @@ constexpr float sparkleHalfSize = 1.1f;
 constexpr float starUpTo = 1.0f;  // shapeChoice from 0 to 2: the star takes 1.0 itself
 
 // One draw per field, in field order: a run repeats from its seed only if this order holds.
-void SpawnSparkle(Sparkle& sparkle, float maxDrift) {
-  sparkle.x = RandomRange(-1.5f, 1.5f);
-  sparkle.y = RandomRange(-1.5f, 1.5f);
-  sparkle.driftSpeed = RandomRange(0.1f, maxDrift);
-  sparkle.life = RandomRange(0.1f, 1.0f);
-  sparkle.shapeChoice = RandomRange(0.0f, 2.0f);
-  sparkle.z = RandomRange(-5.0f, -10.0f);
-  sparkle.red = RandomRange(0.9f, 1.4f);
-  sparkle.green = RandomRange(0.9f, 1.4f);
-  sparkle.blue = RandomRange(0.9f, 1.4f);
+void SpawnSparkle(Sparkle& sparkle, DrawnRange drift) {
+  sparkle.x = RandomRange(sparkleOffsetRange);
+  sparkle.y = RandomRange(sparkleOffsetRange);
+  sparkle.driftSpeed = RandomRange(drift);
+  sparkle.life = RandomRange(sparkleLifeRange);
+  sparkle.shapeChoice = RandomRange(sparkleShapeRange);
+  sparkle.z = RandomRange(sparkleDepthRange);
+  sparkle.red = RandomRange(sparkleColourRange);
+  sparkle.green = RandomRange(sparkleColourRange);
+  sparkle.blue = RandomRange(sparkleColourRange);
 }
 
 float FadeChannel(float base, float life) {
@@ -47,7 +43,7 @@ float FadeChannel(float base, float life) {
 }  // namespace
 
 void InitSparkles() {
-  for (Sparkle& sparkle : Sparkles) SpawnSparkle(sparkle, startMaxDrift);
+  for (Sparkle& sparkle : Sparkles) SpawnSparkle(sparkle, startDriftRange);
 }
 
 void ResetSparkleFountain() {
@@ -58,8 +54,8 @@ void ResetSparkleFountain() {
 void UpdateSparkles() {
   for (Sparkle& sparkle : Sparkles) {
     sparkle.x = sparkle.x - sparkle.driftSpeed;
-    sparkle.life = sparkle.life + lifeStep;
-    if (sparkle.life >= 1.0f) SpawnSparkle(sparkle, respawnMaxDrift);
+    sparkle.life = sparkle.life + sparkleLifeStep;
+    if (sparkle.life >= 1.0f) SpawnSparkle(sparkle, respawnDriftRange);
   }
 }
 
@@ -109,4 +105,4 @@ void DrawSparkleCloud(float x, float y, float z) {
   glColor3f(1.0f, 1.0f, 1.0f);
 }
 
-float NextSparkleSpin(float spin) { return TurnAngle(spin, spinStep, spinBound); }
+float NextSparkleSpin(float spin) { return TurnAngle(spin, sparkleSpinStep, spinBound); }

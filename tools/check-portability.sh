@@ -24,6 +24,9 @@ for header in xmp.h zlib.h; do
   done
 done
 
+# The header the build makes from the glyph font's table of characters.
+cmake -DFOLDER="$headers" -P scene/drawable_characters.cmake || exit 1
+
 files=()
 for folder in app launcher scene music; do
   files+=("$folder"/*.cpp "$folder"/*.h)

@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "two greetings would make the same video three-lines.mp4"},
                     Refusal{{"--greeting", "a.txt", "--greeting", "b.txt", "-o", "card.mp4"},
                             "-o cannot name them"},
-                    Refusal{{"--greetings", "missing-list.txt"}, "cannot read the greeting list missing-list.txt"},
+                    Refusal{{"--greetings", "missing-list.txt"},
+                            "cannot read the greeting list missing-list.txt: No such file or directory"},
                     Refusal{{"--output-folder", "cards"}, "--output-folder is for videos named after greeting files"}));
 
 // A batch shares one window and context, and every card is still the very file a run of its own makes: the

@@ -32,7 +32,7 @@ std::string CarriedSender() {
 
 }  // namespace
 
-TEST(WebCardLink, ADamagedOrRefusedLinkIsSaidWhyAndLeavesTheBlockAsItWas) {
+TEST(WebHandedGreeting, ADamagedOrRefusedLinkIsSaidWhyAndLeavesTheBlockAsItWas) {
   const std::string text = "from: The Link Family\nSNOW BY LINK\n";
   struct Case {
     const char* what;
@@ -66,7 +66,7 @@ TEST(WebCardLink, ADamagedOrRefusedLinkIsSaidWhyAndLeavesTheBlockAsItWas) {
   }
 }
 
-TEST(WebCardLink, ALinkThatPassesIsTheProgramsGreetingUntilAnotherPasses) {
+TEST(WebHandedGreeting, ALinkThatPassesIsTheProgramsGreetingUntilAnotherPasses) {
   EXPECT_EQ(Take(LinkOf("from: The Link Family\nsnow by link\n")), "");
   EXPECT_EQ(CarriedSender(), "The Link Family");
   ASSERT_NE(CarriedGreeting(), nullptr);

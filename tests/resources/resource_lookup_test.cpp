@@ -36,11 +36,15 @@ TEST(ResourceLookup, PicturesStoredDeflatedAreGivenAsTheirFiles) {
     EXPECT_EQ(entry->inflatedSize, 0u);
     ASSERT_EQ(std::vector<unsigned char>(entry->data, entry->data + entry->size), file);
     EXPECT_EQ(FindNumberedResource(resourceTypeBitmap, picture.number), entry) << "inflated once, then kept";
+    int rows = 0;
     for (int i = 0; i < count; ++i)
-      if (table[i].name == nullptr && table[i].number == picture.number) {
+      if (std::string(table[i].type) == resourceTypeBitmap && table[i].name == nullptr &&
+          table[i].number == picture.number) {
+        ++rows;
         EXPECT_EQ(table[i].inflatedSize, file.size());
         EXPECT_LT(table[i].size * 4, file.size()) << "carried deflated, in less than a quarter of the bytes";
       }
+    EXPECT_EQ(rows, 1) << "the table's rows for the picture";
   }
 }
 

@@ -16,10 +16,44 @@
 
 namespace {
 
-// Window column of eye point x at the given depth, under the scene's 45 degree, 4:3 projection.
+// Window column of eye point x at the given depth, under the scene's 45 degree, 4:3 projection; and the row of y.
 double ScreenX(double x, double depth) {
   const double halfWidth = depth * std::tan(22.5 * std::numbers::pi / 180.0) * 800.0 / 600.0;
   return 400.0 + x / halfWidth * 400.0;
+}
+double ScreenY(double y, double depth) {
+  const double halfHeight = depth * std::tan(22.5 * std::numbers::pi / 180.0);
+  return 300.0 + y / halfHeight * 300.0;
+}
+
+// The window's edges of a rectangle in eye units at a depth.
+struct ScreenEdges {
+  double left, right, bottom, top;
+};
+ScreenEdges EdgesOf(double left, double right, double bottom, double top, double depth) {
+  return {ScreenX(left, depth), ScreenX(right, depth), ScreenY(bottom, depth), ScreenY(top, depth)};
+}
+
+// The banner's picture, and a whole line of lit glyph squares, as the scene places them.
+ScreenEdges BannerEdges() {
+  return EdgesOf(bannerPlace[0] - bannerHalfWidth, bannerPlace[0] + bannerHalfWidth, bannerPlace[1] - bannerHalfHeight,
+                 bannerPlace[1] + bannerHalfHeight, -bannerPlace[2]);
+}
+ScreenEdges WholeLineEdges() {
+  const double scale = GlyphTextScale(greetingLineSize);
+  const double width = ((greetingTextLength - 1) * glyphAdvance + glyphSide) * scale;
+  return EdgesOf(greetingLinePlace[0], greetingLinePlace[0] + width, greetingLinePlace[1],
+                 greetingLinePlace[1] + glyphSide * scale, -greetingLinePlace[2]);
+}
+
+// The first and the last pixel whose centre lies inside edges; a box found on the frame is within a pixel of them.
+int FirstPixel(double edge) { return int(std::lround(edge)); }
+int LastPixel(double edge) { return int(std::lround(edge)) - 1; }
+void ExpectBoxAt(const PixelBox& box, const ScreenEdges& edges) {
+  EXPECT_NEAR(box.left, FirstPixel(edges.left), 1);
+  EXPECT_NEAR(box.right, LastPixel(edges.right), 1);
+  EXPECT_NEAR(box.bottom, FirstPixel(edges.bottom), 1);
+  EXPECT_NEAR(box.top, LastPixel(edges.top), 1);
 }
 
 constexpr int upperStripLow = 500, upperStripHigh = 599;
@@ -59,18 +93,10 @@ TEST_F(GreetingPixels, BannerAndLineCoverTheirStrips) {
   DrawScene();
   const Frame frame = ReadBackBuffer();
 
-  const PixelBox banner = FindBox(frame, upperStripLow, upperStripHigh, IsBanner);
-  EXPECT_NEAR(banner.left, 78, 1);
-  EXPECT_NEAR(banner.right, 721, 1);
-  EXPECT_NEAR(banner.bottom, 511, 1);
-  EXPECT_NEAR(banner.top, 591, 1);
-  EXPECT_TRUE(IsBanner(frame.At(400, 551)));
-
-  const PixelBox line = FindBox(frame, lowerStripLow, lowerStripHigh, IsLit);
-  EXPECT_NEAR(line.left, 11, 1);
-  EXPECT_NEAR(line.right, 785, 1);
-  EXPECT_NEAR(line.bottom, 37, 1);
-  EXPECT_NEAR(line.top, 58, 1);
+  const ScreenEdges bannerEdges = BannerEdges();
+  ExpectBoxAt(FindBox(frame, upperStripLow, upperStripHigh, IsBanner), bannerEdges);
+  EXPECT_TRUE(IsBanner(frame.At(400, int((bannerEdges.bottom + bannerEdges.top) / 2))));
+  ExpectBoxAt(FindBox(frame, lowerStripLow, lowerStripHigh, IsLit), WholeLineEdges());
   if (HasFailure()) SaveFrame(frame, "banner_and_line.ppm");
 }
 
@@ -102,7 +128,8 @@ TEST_F(GreetingPixels, TheMaskUncoversBannerAndLineFromLeftToRight) {
     int low, high;    // rows inside the banner or line, where the mask and the billboard both reach
     int left, right;  // columns of the whole banner or line
     int slack;        // a line has gaps between glyphs
-  } strips[] = {{0, 515, 585, 78, 721, 2}, {1, 40, 55, 11, 785, 24}};
+  } strips[] = {{0, 515, 585, FirstPixel(BannerEdges().left), LastPixel(BannerEdges().right), 2},
+                {1, 40, 55, FirstPixel(WholeLineEdges().left), LastPixel(WholeLineEdges().right), 24}};
   const float crossing[] = {-15.0f, -8.0f, -6.0f, -2.0f, 2.0f, 6.0f, 10.0f};
   for (const auto& strip : strips) {
     for (float x : crossing) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/bitmap_decode.h"
@@ -47,6 +48,10 @@ std::string WriteFile(const std::string& name, const std::string& bytes) {
 
 }  // namespace
 
+// What people write, laid out as the sequence draws it: the name apart, blank lines and line ends, accents, Greek and
+// Cyrillic letters, punctuation and a phone's quotes, shown in capitals by Unicode's case mapping (Turkish dotless i
+// as I, Greek keeping its tonos, final sigma as sigma), letters typed as a base letter and a combining mark composed,
+// and a line too long for the screen broken between words.
 TEST(GreetingText, AcceptedFilesAreLaidOutAsTheSequenceDrawsThem) {
   const std::string fullLine = "0123456789 abcdefghijklmnopqrstu.:-";
   const Accepted cases[] = {
@@ -72,6 +77,31 @@ TEST(GreetingText, AcceptedFilesAreLaidOutAsTheSequenceDrawsThem) {
        std::vector<std::string>(17, "0123456789 ABCDEFGHIJKLMNOPQRSTU.:-"), ""},
       {"a name of 40 characters", "from: " + std::string(38, 'x') + "\xC3\xA9\xC3\xA9" + "\nHi\n",
        {"                HI                 "}, std::string(38, 'x') + "\xC3\xA9\xC3\xA9"},
+      {"an exclamation mark", "Merry Christmas!", {"         MERRY CHRISTMAS!          "}, ""},
+      {"a comma and an ampersand", "Happy New Year, Anna & Tom", {"    HAPPY NEW YEAR, ANNA & TOM     "}, ""},
+      {"an apostrophe and a question mark", "We'll see you soon?", {"        WE'LL SEE YOU SOON?        "}, ""},
+      {"digits and a slash", "Happy 2026/2027", {"          HAPPY 2026/2027          "}, ""},
+      {"a phone's quotes and dashes, and guillemets",
+       "We\u2019ll \u201Csoon\u201D \u2013 \u00ABbient\u00F4t\u00BB\u2026",
+       {"    WE'LL \"SOON\" - \u00ABBIENT\u00D4T\u00BB...    "}, ""},
+      {"French", "Joyeux Noël et bonne année", {"    JOYEUX NOËL ET BONNE ANNÉE     "}, ""},
+      {"Spanish", "Feliz Navidad y próspero Año Nuevo", {"FELIZ NAVIDAD Y PRÓSPERO AÑO NUEVO "}, ""},
+      {"Polish", "Wesołych Świąt", {"          WESOŁYCH ŚWIĄT           "}, ""},
+      {"Czech", "Veselé Vánoce", {"           VESELÉ VÁNOCE           "}, ""},
+      {"Swedish", "God jul och gott nytt år", {"     GOD JUL OCH GOTT NYTT ÅR      "}, ""},
+      {"Turkish", "Mutlu yıllar", {"           MUTLU YILLAR            "}, ""},
+      {"Greek", "Καλά Χριστούγεννα", {"         ΚΑΛΆ ΧΡΙΣΤΟΎΓΕΝΝΑ         "}, ""},
+      {"Russian", "С Рождеством и Новым годом", {"    С РОЖДЕСТВОМ И НОВЫМ ГОДОМ     "}, ""},
+      {"Romanian", "Crăciun fericit, Ștefan și Țara", {"  CRĂCIUN FERICIT, ȘTEFAN ȘI ȚARA  "}, ""},
+      {"a line broken between words", "Frohe Weihnachten und ein gutes neues Jahr",
+       {"  FROHE WEIHNACHTEN UND EIN GUTES  ", "            NEUES JAHR             "}, ""},
+      {"German, with its sharp s", "Fröhliche Grüße, Straße", {"     FRÖHLICHE GRÜSSE, STRASSE     "}, ""},
+      {"accents typed as combining marks", "Ne\u0301ne\u0301 y N\u0303o\u0303",
+       {"             NÉNÉ Y ÑÕ             "}, ""},
+      {"Greek with tonos and final sigma",
+       "\u0395\u03CD\u03C4\u03C5\u03C7\u03B5\u03C2 \u0393\u03B9\u03BF\u03C1\u03C4\u03AD\u03C2",
+       {"          ΕΎΤΥΧΕΣ ΓΙΟΡΤΈΣ          "}, ""},
+      {"Ukrainian", "Щасливого Різдва, Ґанно; Їжак", {"   ЩАСЛИВОГО РІЗДВА, ҐАННО; ЇЖАК   "}, ""},
   };
   for (const Accepted& entry : cases) {
     SCOPED_TRACE(entry.name);
@@ -83,47 +113,6 @@ TEST(GreetingText, AcceptedFilesAreLaidOutAsTheSequenceDrawsThem) {
     for (int i = 0; i < greeting.lineCount; ++i)
       for (size_t c = std::strlen(greeting.lines[i]); c < size_t(greetingSlotLength); ++c)
         ASSERT_EQ(greeting.lines[i][c], '\0');
-  }
-}
-
-// What people write: accents, Greek and Cyrillic letters, punctuation and a phone's quotes, shown in capitals by
-// Unicode's case mapping (Turkish dotless i as I, Greek keeping its tonos, final sigma as sigma), letters typed as a
-// base letter and a combining mark composed, and a line too long for the screen broken between words.
-TEST(GreetingText, GreetingsInEveryAlphabetTheFontDrawsAreShownInCapitals) {
-  const struct {
-    std::string file;
-    std::vector<std::string> lines;
-  } cases[] = {
-      {"Merry Christmas!", {"         MERRY CHRISTMAS!          "}},
-      {"Happy New Year, Anna & Tom", {"    HAPPY NEW YEAR, ANNA & TOM     "}},
-      {"We'll see you soon?", {"        WE'LL SEE YOU SOON?        "}},
-      {"Happy 2026/2027", {"          HAPPY 2026/2027          "}},
-      {"We\u2019ll \u201Csoon\u201D \u2013 \u00ABbient\u00F4t\u00BB\u2026",
-       {"    WE'LL \"SOON\" - \u00ABBIENT\u00D4T\u00BB...    "}},
-      {"Joyeux Noël et bonne année", {"    JOYEUX NOËL ET BONNE ANNÉE     "}},
-      {"Feliz Navidad y próspero Año Nuevo", {"FELIZ NAVIDAD Y PRÓSPERO AÑO NUEVO "}},
-      {"Wesołych Świąt", {"          WESOŁYCH ŚWIĄT           "}},
-      {"Veselé Vánoce", {"           VESELÉ VÁNOCE           "}},
-      {"God jul och gott nytt år", {"     GOD JUL OCH GOTT NYTT ÅR      "}},
-      {"Mutlu yıllar", {"           MUTLU YILLAR            "}},
-      {"Καλά Χριστούγεννα", {"         ΚΑΛΆ ΧΡΙΣΤΟΎΓΕΝΝΑ         "}},
-      {"С Рождеством и Новым годом", {"    С РОЖДЕСТВОМ И НОВЫМ ГОДОМ     "}},
-      {"Crăciun fericit, Ștefan și Țara", {"  CRĂCIUN FERICIT, ȘTEFAN ȘI ȚARA  "}},
-      {"Frohe Weihnachten und ein gutes neues Jahr",
-       {"  FROHE WEIHNACHTEN UND EIN GUTES  ", "            NEUES JAHR             "}},
-      {"Fröhliche Grüße, Straße", {"     FRÖHLICHE GRÜSSE, STRASSE     "}},
-      // é and ñ typed as e and n with a combining acute accent and tilde
-      {"Ne\u0301ne\u0301 y N\u0303o\u0303", {"             NÉNÉ Y ÑÕ             "}},
-      {"\u0395\u03CD\u03C4\u03C5\u03C7\u03B5\u03C2 \u0393\u03B9\u03BF\u03C1\u03C4\u03AD\u03C2",
-       {"          ΕΎΤΥΧΕΣ ΓΙΟΡΤΈΣ          "}},
-      {"Щасливого Різдва, Ґанно; Їжак", {"   ЩАСЛИВОГО РІЗДВА, ҐАННО; ЇЖАК   "}},
-  };
-  for (const auto& entry : cases) {
-    SCOPED_TRACE(entry.file);
-    GreetingText greeting;
-    std::string problem;
-    ASSERT_EQ(ReadGreetingText(entry.file, "greeting.txt", &greeting, &problem), 1) << problem;
-    EXPECT_EQ(LinesOf(greeting), entry.lines);
   }
 }
 
@@ -347,17 +336,48 @@ TEST(GreetingText, AcceptsExactlyTheCharactersWhoseCellsHaveInk) {
     if (result != 1) continue;
     ++accepted;
     // What is taken is shown only with cells that have ink.
-    std::u32string shown;
-    for (const char* p = greeting.lines[0]; *p != '\0';) {
-      const unsigned char first = (unsigned char)*p;
-      const int more = first < 0x80 ? 0 : first < 0xE0 ? 1 : first < 0xF0 ? 2 : 3;
-      char32_t c = more == 0 ? first : first & (0x3F >> more);
-      for (int i = 1; i <= more; ++i) c = (c << 6) | ((unsigned char)p[i] & 0x3F);
-      p += more + 1;
+    const std::string_view line = greeting.lines[0];
+    char32_t c = 0;
+    for (size_t at = 0; at < line.size();) {
+      ASSERT_TRUE(ReadUtf8Character(line, &at, &c)) << "not UTF-8 at byte " << at;
       if (c != U' ') {
         EXPECT_TRUE(hasInk(FindGlyph(c))) << "U+" << std::hex << unsigned(c);
       }
     }
   }
   EXPECT_GT(accepted, 400);  // the capitals and small letters of three alphabets, the digits and punctuation
+}
+
+// The help, the manual pages and the refusal list the marks one by one: each one listed has a glyph, and every mark
+// with a glyph is listed.
+TEST(GreetingText, TheMarksListedAreTheMarksTheFontDraws) {
+  const std::string_view listed = WG_DRAWN_MARKS;
+  std::u32string marks;
+  char32_t code = 0;
+  for (size_t at = 0; at < listed.size();) {
+    ASSERT_TRUE(ReadUtf8Character(listed, &at, &code));
+    if (code == U' ') continue;
+    marks += code;
+    EXPECT_NE(FindGlyph(code).strip, -1) << "U+" << std::hex << unsigned(code);
+  }
+  std::vector<char32_t> punctuation;
+  for (char32_t mark = 0x21; mark <= 0x7E; ++mark)
+    if (!(mark >= U'0' && mark <= U'9') && !(mark >= U'A' && mark <= U'Z') && !(mark >= U'a' && mark <= U'z'))
+      punctuation.push_back(mark);
+  for (char32_t mark = 0xA1; mark <= 0xBF; ++mark) punctuation.push_back(mark);
+  for (char32_t mark = 0x2010; mark <= 0x205E; ++mark) punctuation.push_back(mark);
+  for (char32_t mark : {0xD7, 0xF7, 0x37E, 0x387, 0x55C, 0x55D, 0x55E}) punctuation.push_back(mark);
+  for (char32_t mark : punctuation) {
+    if (FindGlyph(mark).strip == -1) continue;
+    EXPECT_NE(marks.find(mark), std::u32string::npos) << "U+" << std::hex << unsigned(mark) << " is drawn, not listed";
+  }
+}
+
+// The README is written by hand, not made by the build: it must list the same marks.
+TEST(GreetingText, TheReadmeListsTheMarksTheFontDraws) {
+  std::ifstream readme(std::string(WG_SOURCE_DIR) + "/README.md", std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(readme), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(text.empty());
+  EXPECT_NE(text.find("the space and `" WG_DRAWN_MARKS "`"), std::string::npos)
+      << "the README's rules for the greeting file list other marks than scene/drawable_characters.txt";
 }

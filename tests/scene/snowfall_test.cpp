@@ -15,8 +15,7 @@ namespace {
 constexpr Rgb white = {255, 255, 255};
 constexpr int flakeCount = snowLayerCount * flakesPerLayer;
 
-// The runtime generator, written out here to check the scene's draws against it; the layers' ranges are the
-// scene's own table.
+// The runtime generator, written out here to check the scene's draws against it; the ranges are the scene's own.
 struct Generator {
   uint32_t state;
   float Range(float low, float high) {
@@ -40,9 +39,9 @@ std::vector<Snowflake> StartingFlakes(uint32_t seed) {
       Snowflake flake;
       flake.x = generator.Range(-layer.startX, layer.startX);
       flake.y = generator.Range(-layer.startY, layer.startY);
-      flake.swayAmplitude = generator.Range(0.01f, 0.1f);
-      flake.swayPhase = generator.Range(0.0f, 360.0f);
-      flake.swayStep = generator.Range(0.01f, 0.05f);
+      flake.swayAmplitude = generator.Range(swayAmplitudeRange.low, swayAmplitudeRange.high);
+      flake.swayPhase = generator.Range(swayPhaseRange.low, swayPhaseRange.high);
+      flake.swayStep = generator.Range(swayStepRange.low, swayStepRange.high);
       flake.fallSpeed = generator.Range(layer.fallLow, layer.fallHigh);
       flakes.push_back(flake);
     }

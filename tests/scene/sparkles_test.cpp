@@ -1,4 +1,4 @@
-// The sparkle fountain: spawn ranges and order, the respawn threshold, the colour, its drawing and GL state.
+// The sparkle fountain: spawn ranges and draws, the respawn threshold, the colour, its drawing and GL state.
 #include "scene/sparkles.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +17,13 @@
 
 namespace {
 
-// A life from which one step of 0.005 lands exactly on 1.0, and the largest from which it stays below.
+// A life from which one step lands exactly on 1.0, and the largest from which it stays below.
 float LifeStepsOnto(bool exactlyOne) {
-  float life = 0.995f;
+  float life = 1.0f - sparkleLifeStep;
   for (int ulps = 0; ulps < 64; ++ulps) life = std::nextafter(life, 0.0f);
   for (int ulps = 0; ulps < 128; ++ulps, life = std::nextafter(life, 1.0f)) {
-    const float next = life + 0.005f;
-    if (exactlyOne ? next == 1.0f : next < 1.0f && std::nextafter(life, 1.0f) + 0.005f >= 1.0f) return life;
+    const float next = life + sparkleLifeStep;
+    if (exactlyOne ? next == 1.0f : next < 1.0f && std::nextafter(life, 1.0f) + sparkleLifeStep >= 1.0f) return life;
   }
   return -1.0f;
 }
@@ -52,26 +52,28 @@ TEST(Sparkles, BornAgainWhenLifeReachesExactlyOne) {
       EXPECT_GE(Sparkles[0].life, 0.1f);
       EXPECT_LE(Sparkles[0].life, 1.0f);
     } else {
-      EXPECT_EQ(Sparkles[0].life, c.life + 0.005f);
+      EXPECT_EQ(Sparkles[0].life, c.life + sparkleLifeStep);
     }
   }
 }
 
-// Every field of every spawn lies in its range; the first generation drifts at most 0.25, later ones 0.3.
+// Every field of every spawn lies in its range and reaches close to both its ends; the first generation drifts
+// slower than later ones.
 TEST(Sparkles, SpawnRangesAtStartAndAtRespawn) {
   const struct {
     const char* name;
     std::function<void()> spawn;
-    float maxDrift;
+    DrawnRange drift;
   } cases[] = {
-      {"start", [] { InitSparkles(); }, 0.25f},
+      {"start", [] { InitSparkles(); }, startDriftRange},
       {"respawn",
        [] {
          for (Sparkle& sparkle : Sparkles) sparkle.life = 1.0f;
          UpdateSparkles();
        },
-       0.3f},
+       respawnDriftRange},
   };
+  ASSERT_LT(startDriftRange.high, respawnDriftRange.high);
   SeedStandardRandom(12345);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -91,8 +93,14 @@ TEST(Sparkles, SpawnRangesAtStartAndAtRespawn) {
       }
     }
     highestDrift = highest[2];
-    const float low[9] = {-1.5f, -1.5f, 0.1f, 0.1f, 0.0f, -10.0f, 0.9f, 0.9f, 0.9f};
-    const float high[9] = {1.5f, 1.5f, c.maxDrift, 1.0f, 2.0f, -5.0f, 1.4f, 1.4f, 1.4f};
+    const DrawnRange ranges[9] = {sparkleOffsetRange, sparkleOffsetRange, c.drift,
+                                  sparkleLifeRange,   sparkleShapeRange,  sparkleDepthRange,
+                                  sparkleColourRange, sparkleColourRange, sparkleColourRange};
+    float low[9], high[9];
+    for (int f = 0; f < 9; ++f) {
+      low[f] = std::min(ranges[f].low, ranges[f].high);
+      high[f] = std::max(ranges[f].low, ranges[f].high);
+    }
     for (int f = 0; f < 9; ++f) {
       SCOPED_TRACE(f);
       EXPECT_GE(lowest[f], low[f]);
@@ -101,25 +109,23 @@ TEST(Sparkles, SpawnRangesAtStartAndAtRespawn) {
       EXPECT_LT(lowest[f] - low[f], 0.02f * (high[f] - low[f]));
       EXPECT_LT(high[f] - highest[f], 0.02f * (high[f] - low[f]));
     }
-    EXPECT_GT(highestDrift, c.maxDrift - 0.01f);
+    EXPECT_GT(highestDrift, c.drift.high - 0.01f);
   }
 }
 
-// Each spawn takes one value per field in field order; the runs repeat from a seed only that way.
-TEST(Sparkles, SpawnsDrawTheirFieldsInOrder) {
+// Each spawn takes one draw per field and no more: the scene's later draws, and so its runs from a seed, depend on
+// that count. Each sparkle is born from draws of its own, so no two start alike.
+TEST(Sparkles, EachSpawnTakesOneDrawAField) {
+  constexpr int fields = int(sizeof(Sparkle) / sizeof(float));
+  SeedStandardRandom(99);
+  for (int i = 0; i < sparkleCount * fields; ++i) NextStandardRandom();
+  const int afterInit = NextStandardRandom();
   SeedStandardRandom(99);
   InitSparkles();
-  SeedStandardRandom(99);
-  for (const Sparkle& sparkle : Sparkles) {
-    EXPECT_EQ(sparkle.x, RandomRange(-1.5f, 1.5f));
-    EXPECT_EQ(sparkle.y, RandomRange(-1.5f, 1.5f));
-    EXPECT_EQ(sparkle.driftSpeed, RandomRange(0.1f, 0.25f));
-    EXPECT_EQ(sparkle.life, RandomRange(0.1f, 1.0f));
-    EXPECT_EQ(sparkle.shapeChoice, RandomRange(0.0f, 2.0f));
-    EXPECT_EQ(sparkle.z, RandomRange(-5.0f, -10.0f));
-    EXPECT_EQ(sparkle.red, RandomRange(0.9f, 1.4f));
-    EXPECT_EQ(sparkle.green, RandomRange(0.9f, 1.4f));
-    EXPECT_EQ(sparkle.blue, RandomRange(0.9f, 1.4f));
+  EXPECT_EQ(NextStandardRandom(), afterInit);
+  for (int i = 1; i < sparkleCount; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(Sparkles[i].x == Sparkles[i - 1].x && Sparkles[i].y == Sparkles[i - 1].y);
   }
 }
 
@@ -236,7 +242,7 @@ TEST_F(SparkleFountain, LeavesTheStateTheNextLayerStartsFrom) {
   const float spin = sparkleSpin;
   StepSparkleFountain();
   DrawSparkleCloud(0.0f, 0.0f, -15.0f);
-  EXPECT_EQ(sparkleSpin, spin + 2.0f);
+  EXPECT_EQ(sparkleSpin, spin + sparkleSpinStep);
   glGetFloatv(GL_MODELVIEW_MATRIX, after);
   glGetFloatv(GL_CURRENT_COLOR, colour);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(after[i], before[i]);

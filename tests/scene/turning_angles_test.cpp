@@ -17,8 +17,8 @@ struct TurningAngle {
 };
 
 const TurningAngle turningAngles[] = {
-    {"panoramaAngle", NextPanoramaAngle, 0.05f, 1},
-    {"sparkleSpin", NextSparkleSpin, 2.0f, 2},
+    {"panoramaAngle", NextPanoramaAngle, panoramaAngleStep, 1},
+    {"sparkleSpin", NextSparkleSpin, sparkleSpinStep, 2},
 };
 
 constexpr long framesPerHour = 60L * 60 * 60;  // at 60 frames a second

@@ -298,7 +298,12 @@ TEST_F(WindowSystemTest, AnOpenGlWindowDrawsIntoADoubleBufferedSurface) {
   // be told so, to space the frames itself.
   const SwapPacing pacing = ReadSwapPacing(surface);
   EXPECT_EQ(pacing.swapInterval, 0);
-  EXPECT_GE(pacing.refreshRate, 0);
+  // The rate is the display's own, as GDI also tells it; 0 and 1 there stand for a rate the display does not name.
+  const HWND handle = reinterpret_cast<HWND>(window);
+  const HDC dc = GetDC(handle);
+  const int displayRate = GetDeviceCaps(dc, VREFRESH);
+  ReleaseDC(handle, dc);
+  EXPECT_EQ(pacing.refreshRate, displayRate > 1 ? displayRate : 0) << "GDI says " << displayRate;
 
   EXPECT_EQ(MakeGLContextCurrent(surface, nullptr), 1);
   DeleteGLContext(context);

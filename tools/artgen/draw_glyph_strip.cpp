@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "scene/glyph_repertoire.h"
 #include "scene/utf8_text.h"
@@ -19,7 +20,6 @@ constexpr int kCell = 32;
 constexpr int kCellCount = 64;
 constexpr int kFirstCode = 32;
 constexpr int kSupersample = 4;
-constexpr const char* kDrawnCharacters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ.:-";
 
 // The font shows only t = 0.11 to 0.89 of a cell and insets s by about two texels each side, so the
 // letters fill that window; rows 2 and 29 (from either edge) are the outermost the ink may touch.
@@ -183,7 +183,12 @@ Picture DrawGlyphStrip() {
   return DrawGoldRow(
       LoadFontFace(kSansBoldFont),
       [](cairo_t* cr, cairo_font_face_t* face) {
-        for (const char* p = kDrawnCharacters; *p != '\0'; ++p) AddGlyphPath(cr, face, *p, *p - kFirstCode);
+        // The stored strip's characters are all ASCII: each is its own one-byte text.
+        for (const char32_t* p = storedGlyphCharacters; *p != U'\0'; ++p)
+          AddGlyphPath(cr, face, char(*p), int(*p) - kFirstCode);
       },
-      [](int cell) { return std::strchr(kDrawnCharacters, kFirstCode + cell) != nullptr; });
+      [](int cell) {
+        const std::u32string_view drawn(storedGlyphCharacters);
+        return drawn.find(char32_t(kFirstCode + cell)) != std::u32string_view::npos;
+      });
 }

@@ -91,6 +91,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -DSHELL=${WG_SOURCE_DIR}/platform/web/page.html -DSCRIPT=$<TARGET_FILE:wintergreet>
           -DVERSION=${PROJECT_VERSION} -DPAGE=${wg_page} -P ${WG_SOURCE_DIR}/tools/web/make-page.cmake
   DEPENDS wintergreet ${WG_SOURCE_DIR}/platform/web/page.html ${WG_SOURCE_DIR}/tools/web/make-page.cmake
+          ${WG_SOURCE_DIR}/scene/drawable_characters.txt ${WG_SOURCE_DIR}/scene/drawable_characters.cmake
   COMMENT "Packing wintergreet.html"
   VERBATIM)
 add_custom_target(wintergreet_page ALL DEPENDS ${wg_page})
