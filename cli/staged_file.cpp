@@ -68,6 +68,10 @@ int WriteStagedFile(StagedFile* file, const std::string& bytes, std::string* fai
     errno = 0;  // what an earlier call left is no reason for this one
     if (std::fwrite(bytes.data() + at, 1, piece, stream) != piece) writeError = errno != 0 ? errno : EIO;
   }
+  // Flushed and kept before it is closed: a failed flush leaves the file to go with its stream.
+  errno = 0;
+  if (writeError == 0 && TerminationRequested() == 0 && std::fflush(stream) != 0) writeError = errno != 0 ? errno : EIO;
+  if (writeError == 0 && TerminationRequested() == 0) KeepNewFile(stream, &writeError);
   errno = 0;
   if (std::fclose(stream) != 0 && writeError == 0) writeError = errno != 0 ? errno : EIO;
   if (writeError != 0 || TerminationRequested() != 0) {

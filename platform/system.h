@@ -46,8 +46,12 @@ enum FileOpening {
 // and with fileNotOpened `*error` is the errno number.
 FileOpening OpenFileToRead(const char* path, std::FILE** stream, int* error);
 // Makes a new, empty file to be written (in binary); a file there already, of any kind, is never opened
-// (EEXIST). The stream, or null with `*error` the errno number.
+// (EEXIST). The stream, or null with `*error` the errno number. Until KeepNewFile, a program ended from outside
+// meanwhile takes the file with it where the system can see to that (Windows, and Wine when a file size limit
+// ends it); elsewhere the caller catches the requests to end and removes it.
 std::FILE* CreateNewFile(const char* path, int* error);
+// Lets the file made by CreateNewFile outlive the program, before its stream is closed. 1 done, 0 with `*error`.
+int KeepNewFile(std::FILE* stream, int* error);
 // Gives the file at `from` the name `to` in the same folder, only when no file has that name: the name is claimed
 // in one step, so that of two programs claiming it at once one gets it and the other is told (EEXIST). 1 done;
 // 0 with `*error` the errno number and the file still at `from`.

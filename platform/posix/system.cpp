@@ -113,6 +113,8 @@ std::FILE* CreateNewFile(const char* path, int* error) {
   return stream;
 }
 
+int KeepNewFile(std::FILE*, int*) { return 1; }
+
 int RenameToNewName(const char* from, const char* to, int* error) {
 #ifdef __linux__
   if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 1;
@@ -120,12 +122,21 @@ int RenameToNewName(const char* from, const char* to, int* error) {
   if (*error != EINVAL && *error != ENOSYS) return 0;  // else a file system that cannot rename so
 #endif
   // A second link is made only where no file has the name; the first is then let go.
-  if (link(from, to) != 0) {
-    *error = errno;
+  if (link(from, to) == 0) {
+    unlink(from);
+    return 1;
+  }
+  *error = errno;
+  if (*error != EPERM && *error != ENOTSUP && *error != EOPNOTSUPP) return 0;
+  // A file system without links either (FAT through FUSE, say): looked at only just before, the best it allows.
+  struct stat there = {};
+  if (lstat(to, &there) == 0) {
+    *error = EEXIST;
     return 0;
   }
-  unlink(from);
-  return 1;
+  if (rename(from, to) == 0) return 1;
+  *error = errno;
+  return 0;
 }
 
 int RemoveFile(const char* path) { return unlink(path) == 0 ? 1 : 0; }

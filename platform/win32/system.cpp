@@ -160,12 +160,16 @@ std::FILE* CreateNewFile(const char* path, int* error) {
     *error = EEXIST;
     return nullptr;
   }
-  const HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+  const HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                                   CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     *error = ErrorNumber(GetLastError());
     return nullptr;
   }
+  // Marked for deletion, the file goes when its handle closes, however the program ends: Wine's process is ended
+  // by a file size limit's signal with no chance to remove it.
+  FILE_DISPOSITION_INFO goes{TRUE};
+  SetFileInformationByHandle(file, FileDispositionInfo, &goes, sizeof goes);
   const int made = _open_osfhandle(intptr_t(file), _O_WRONLY | _O_BINARY);
   std::FILE* stream = made != -1 ? _fdopen(made, "wb") : nullptr;
   if (stream == nullptr) {
@@ -175,6 +179,15 @@ std::FILE* CreateNewFile(const char* path, int* error) {
     DeleteFileW(wide.c_str());
   }
   return stream;
+}
+
+int KeepNewFile(std::FILE* stream, int* error) {
+  const HANDLE file = HANDLE(_get_osfhandle(_fileno(stream)));
+  FILE_DISPOSITION_INFO stays{FALSE};
+  if (file != INVALID_HANDLE_VALUE && SetFileInformationByHandle(file, FileDispositionInfo, &stays, sizeof stays))
+    return 1;
+  *error = ErrorNumber(GetLastError());
+  return 0;
 }
 
 int RenameToNewName(const char* from, const char* to, int* error) {
