@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -14,7 +13,9 @@
 #include "app/shell.h"
 #include "capture/demo_frames.h"
 #include "cli/file_checks.h"
+#include "cli/greeting_file.h"
 #include "cli/option_reader.h"
+#include "cli/whole_file.h"
 #include "platform/scene_rate.h"
 #include "resources/version.h"
 #include "scene/scene_host.h"
@@ -111,24 +112,22 @@ constexpr size_t largestList = 1 << 20;
 // relative path is taken from the list's own folder. A byte order mark at its start is passed over, as in a
 // greeting file.
 bool ReadGreetingList(const std::string& listPath, std::vector<std::string>* paths, std::string* problem) {
-  if (!CheckInputFile(listPath, problem)) return false;
-  std::ifstream list(listPath, std::ios::binary);
-  if (!list) {
-    *problem = "cannot read the greeting list " + listPath + ": " + std::strerror(errno);
+  WholeFile list;
+  const WholeFileResult read = ReadWholeFile(listPath, largestList, &list);
+  if (read == wholeFileRefused) {
+    *problem = RefusedFileProblem(listPath, list);
     return false;
   }
-  std::string text(largestList + 1, '\0');
-  list.read(text.data(), std::streamsize(text.size()));
-  if (list.bad()) {
-    *problem = "cannot read the greeting list " + listPath + ": " + std::strerror(errno);
+  if (read == wholeFileUnreadable) {
+    *problem = "cannot read the greeting list " + listPath + ": " + std::strerror(list.error);
     return false;
   }
-  text.resize(size_t(list.gcount()));
-  if (text.size() > largestList) {
+  if (read == wholeFileTooLarge) {
     *problem = "the greeting list " + listPath + " is larger than " + std::to_string(largestList >> 20) +
                " MiB; a list names at most " + std::to_string(mostCards) + " greeting files";
     return false;
   }
+  std::string& text = list.bytes;
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   const size_t slash = listPath.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : listPath.substr(0, slash + 1);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "cli/utf8_path.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -19,9 +21,9 @@ fs::path ToolFolder(const fs::path& startedAs) {
   for (size_t start = 0; start <= folders.size();) {
     size_t end = folders.find(separator, start);
     if (end == std::string::npos) end = folders.size();
-    const fs::path folder = folders.substr(start, end - start);
+    const fs::path folder = Utf8Path(folders.substr(start, end - start));
     if (!folder.empty() && (fs::is_regular_file(folder / startedAs, error) ||
-                            fs::is_regular_file(folder / (startedAs.string() + ".exe"), error)))
+                            fs::is_regular_file(folder / Utf8Path(Utf8String(startedAs) + ".exe"), error)))
       return folder;
     start = end + 1;
   }
@@ -29,7 +31,7 @@ fs::path ToolFolder(const fs::path& startedAs) {
 }
 
 fs::path StartedAs(const char* startedAs) {
-  return startedAs != nullptr && *startedAs != '\0' ? startedAs : "wintergreet-card";
+  return Utf8Path(startedAs != nullptr && *startedAs != '\0' ? startedAs : "wintergreet-card");
 }
 
 }  // namespace
@@ -39,17 +41,17 @@ int FindNeighbourProgram(const char* startedAs, std::string* path, std::string* 
   const fs::path folder = ToolFolder(tool);
   // wintergreet-card beside wintergreet, wintergreet-card.exe beside wintergreet.exe.
   std::error_code error;
-  fs::path program = folder / ("wintergreet" + tool.extension().string());
+  fs::path program = folder / Utf8Path("wintergreet" + Utf8String(tool.extension()));
   if (!fs::is_regular_file(program, error) && !tool.has_extension()) {
     const fs::path windowsProgram = folder / "wintergreet.exe";
     if (fs::is_regular_file(windowsProgram, error)) program = windowsProgram;
   }
   if (!fs::is_regular_file(program, error)) {
-    *problem = "there is no wintergreet beside wintergreet-card (looked for " + program.string() +
+    *problem = "there is no wintergreet beside wintergreet-card (looked for " + Utf8String(program) +
                "); name the demo to copy with --from";
     return 0;
   }
-  *path = program.string();
+  *path = Utf8String(program);
   return 1;
 }
 
@@ -62,13 +64,13 @@ int FindNeighbourPage(const char* startedAs, std::string* path, std::string* pro
   for (const fs::path& page : places) {
     if (fs::is_regular_file(page, error)) {
       const fs::path resolved = fs::canonical(page, error);
-      *path = (error ? page : resolved).string();
+      *path = Utf8String(error ? page : resolved);
       return 1;
     }
   }
   auto shown = [&error](const fs::path& page) {
     const fs::path resolved = fs::weakly_canonical(page, error);
-    return (error ? page : resolved).string();
+    return Utf8String(error ? page : resolved);
   };
   *problem = "there is no wintergreet.html beside wintergreet-card or in its installation (looked for " +
              shown(places[0]) + " and " + shown(places[1]) + "); name the page to copy with --from";

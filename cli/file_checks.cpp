@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "cli/utf8_path.h"
+#include "cli/whole_file.h"
 #include "platform/system.h"
 
 namespace {
@@ -16,10 +18,10 @@ struct Place {
 };
 
 Place PlaceOf(const std::string& path) {
-  const std::filesystem::path whole(path);
-  const std::string folder = whole.has_parent_path() ? whole.parent_path().string() : std::string(".");
+  const std::filesystem::path whole = Utf8Path(path);
+  const std::string folder = whole.has_parent_path() ? Utf8String(whole.parent_path()) : std::string(".");
   Place place{};
-  place.name = whole.filename().string();
+  place.name = Utf8String(whole.filename());
   place.known = ReadFileIdentity(folder.c_str(), &place.folder) == 1;
   return place;
 }
@@ -58,7 +60,7 @@ int CheckOutputFiles(const std::vector<std::string>& outputs, const std::vector<
                  "file is written beside it and renamed into place, which would replace it: name a file";
       return 0;
     }
-    if (std::filesystem::path(output).filename().string().size() > longestFileName) {
+    if (Utf8String(Utf8Path(output).filename()).size() > longestFileName) {
       *problem = "cannot write " + Quoted(output) + ": its name is longer than the " +
                  std::to_string(longestFileName) + " bytes a file system takes: give a shorter one";
       return 0;
@@ -84,7 +86,8 @@ int CheckOutputFiles(const std::vector<std::string>& outputs, const std::vector<
 int CheckInputFile(const std::string& path, std::string* problem) {
   FileIdentity found{};
   if (ReadFileIdentity(path.c_str(), &found) != 1 || found.isRegular) return 1;
-  const std::string what = found.isFolder ? "a folder" : "a pipe, a device or a socket";
-  *problem = "cannot read " + Quoted(path) + ": it is " + what + ", not a file";
+  WholeFile refused{};
+  refused.isFolder = found.isFolder != 0;
+  *problem = RefusedFileProblem(path, refused);
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "cli/file_checks.h"
+#include "cli/utf8_path.h"
 #include "platform/system.h"
 
 namespace {
@@ -44,9 +45,9 @@ std::string Interrupted() { return "interrupted"; }
 
 void StageFile(StagedFile* file, const std::string& path) {
   file->finalPath = path;
-  const std::filesystem::path whole(path);
-  const std::filesystem::path work = WorkName(whole.filename().string());
-  file->workPath = whole.has_parent_path() ? (whole.parent_path() / work).string() : work.string();
+  const std::filesystem::path whole = Utf8Path(path);
+  const std::filesystem::path work = Utf8Path(WorkName(Utf8String(whole.filename())));
+  file->workPath = Utf8String(whole.has_parent_path() ? whole.parent_path() / work : work);
 }
 
 int WriteStagedFile(StagedFile* file, const std::string& bytes, std::string* failure) {
@@ -54,20 +55,25 @@ int WriteStagedFile(StagedFile* file, const std::string& bytes, std::string* fai
     *failure = Interrupted();
     return 0;
   }
-  // "x" opens only a new file (where the C library honours it; Windows' does not, and the name's randomness is
-  // what keeps it apart there).
-  FILE* stream = std::fopen(file->workPath.c_str(), "wbx");
+  int openError = 0;
+  FILE* stream = CreateNewFile(file->workPath.c_str(), &openError);
   if (stream == nullptr) {
-    *failure = std::strerror(errno);
+    *failure = std::strerror(openError);
     file->workPath.clear();  // not ours to remove
     return 0;
   }
   int writeError = 0;
   for (size_t at = 0; at < bytes.size() && writeError == 0 && TerminationRequested() == 0; at += writtenAtOnce) {
     const size_t piece = bytes.size() - at < writtenAtOnce ? bytes.size() - at : writtenAtOnce;
+    errno = 0;  // what an earlier call left is no reason for this one
     if (std::fwrite(bytes.data() + at, 1, piece, stream) != piece) writeError = errno != 0 ? errno : EIO;
   }
-  if (std::fclose(stream) != 0 && writeError == 0) writeError = errno;
+  // Flushed and kept before it is closed: a failed flush leaves the file to go with its stream.
+  errno = 0;
+  if (writeError == 0 && TerminationRequested() == 0 && std::fflush(stream) != 0) writeError = errno != 0 ? errno : EIO;
+  if (writeError == 0 && TerminationRequested() == 0) KeepNewFile(stream, &writeError);
+  errno = 0;
+  if (std::fclose(stream) != 0 && writeError == 0) writeError = errno != 0 ? errno : EIO;
   if (writeError != 0 || TerminationRequested() != 0) {
     *failure = writeError != 0 ? std::string(std::strerror(writeError)) : Interrupted();
     DiscardStagedFile(file);
@@ -83,7 +89,7 @@ int CommitStagedFile(StagedFile* file, std::string* failure) {
   }
   // The library's rename replaces the final file on every system (the C library's does not on Windows).
   std::error_code error;
-  std::filesystem::rename(file->workPath, file->finalPath, error);
+  std::filesystem::rename(Utf8Path(file->workPath), Utf8Path(file->finalPath), error);
   if (error) {
     *failure = error.message();
     return 0;
@@ -92,7 +98,23 @@ int CommitStagedFile(StagedFile* file, std::string* failure) {
   return 1;
 }
 
+int CommitStagedFileAsNew(StagedFile* file, bool* taken, std::string* failure) {
+  *taken = false;
+  if (TerminationRequested() != 0) {
+    *failure = Interrupted();
+    return 0;
+  }
+  int error = 0;
+  if (!RenameToNewName(file->workPath.c_str(), file->finalPath.c_str(), &error)) {
+    *taken = error == EEXIST;
+    *failure = std::strerror(error);
+    return 0;
+  }
+  file->workPath.clear();  // it is the final file now
+  return 1;
+}
+
 void DiscardStagedFile(StagedFile* file) {
-  if (!file->workPath.empty()) std::remove(file->workPath.c_str());
+  if (!file->workPath.empty()) RemoveFile(file->workPath.c_str());
   file->workPath.clear();
 }

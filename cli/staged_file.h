@@ -17,5 +17,8 @@ int WriteStagedFile(StagedFile* file, const std::string& bytes, std::string* fai
 // Renames the work file to its final name, replacing what was there. 1 done; 0 with `failure` saying why, also
 // ("interrupted") when a request to end came first: an interrupted program puts nothing in place.
 int CommitStagedFile(StagedFile* file, std::string* failure);
+// The same for a name no file may have yet: it is claimed in one step, so that of two programs claiming it at
+// once one gets it and the other is told (`taken`); a file of that name, whoever made it and when, is never replaced.
+int CommitStagedFileAsNew(StagedFile* file, bool* taken, std::string* failure);
 // Removes the work file if there is one; the final path is never touched.
 void DiscardStagedFile(StagedFile* file);

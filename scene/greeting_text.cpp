@@ -2,7 +2,6 @@
 #include "scene/greeting_text.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -14,7 +13,6 @@
 
 namespace {
 
-constexpr size_t largestFile = 64 * 1024;  // far beyond 17 lines; keeps a device or a wrong file from being read
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view senderKey = "from:";
 constexpr const char* titleWithSender = ".: Merry Christmas and Happy New Year from %s :.";
@@ -46,6 +44,31 @@ struct SourceLine {
 bool IsControl(char32_t code) {
   return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x061C || code == 0x200E || code == 0x200F ||
          (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+// What a line has at either end that no one sees: the blanks typed, and what the font draws as a space (the
+// no-break space). Trimmed alike, a line is blank, a pause or the sender's line by what is shown of it, and reads
+// back from the card as it was checked.
+bool IsBlank(char32_t code) {
+  if (code == ' ' || code == '\t') return true;
+  const Capitals capitals = CapitalsOf(code);
+  return capitals.count == 1 && capitals.codes[0] == U' ';
+}
+
+// What shows nothing in a window title: spaces of every width, and the invisible characters that join, separate,
+// select a variant, fill a Hangul syllable or tag text. A name made only of these names nobody.
+bool IsInvisible(char32_t code) {
+  constexpr char32_t ranges[][2] = {
+      {0x0009, 0x0009}, {0x0020, 0x0020}, {0x00A0, 0x00A0}, {0x00AD, 0x00AD}, {0x034F, 0x034F},
+      {0x115F, 0x1160}, {0x1680, 0x1680}, {0x17B4, 0x17B5}, {0x180B, 0x180F}, {0x2000, 0x200F},
+      {0x202F, 0x202F}, {0x205F, 0x206F}, {0x2800, 0x2800}, {0x3000, 0x3000}, {0x3164, 0x3164},
+      {0xFDD0, 0xFDEF}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8},
+      {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+  };
+  if ((code & 0xFFFE) == 0xFFFE) return true;  // the two noncharacters at the end of every plane
+  for (const auto& range : ranges)
+    if (code >= range[0] && code <= range[1]) return true;
+  return false;
 }
 
 // A character named for a message; a control character only by its number, so it never acts on a terminal.
@@ -101,7 +124,7 @@ void SplitLines(std::string_view text, std::string_view fileName, std::vector<So
       }
       line.characters.push_back(Character{code, column});
     }
-    auto isBlank = [](const Character& c) { return c.code == ' ' || c.code == '\t'; };
+    auto isBlank = [](const Character& c) { return IsBlank(c.code); };
     while (!line.characters.empty() && isBlank(line.characters.back())) line.characters.pop_back();
     size_t leading = 0;
     while (leading < line.characters.size() && isBlank(line.characters[leading])) ++leading;
@@ -125,15 +148,8 @@ bool IsSenderLine(const SourceLine& line) {
 void ReadSender(const SourceLine& line, std::string_view fileName, GreetingText* greeting,
                 std::vector<Problem>* problems) {
   size_t first = senderKey.size();
-  while (first < line.characters.size() && (line.characters[first].code == ' ' || line.characters[first].code == '\t'))
-    ++first;
+  while (first < line.characters.size() && IsBlank(line.characters[first].code)) ++first;
   const size_t length = line.characters.size() - first;
-  if (length == 0) {
-    Tell(problems, line.number,
-         Where(fileName, line.number) + "'from:' names nobody; write the sender's name after it, or leave the "
-                                        "line out");
-    return;
-  }
   std::string name;
   for (size_t i = first; i < line.characters.size(); ++i) {
     const Character& c = line.characters[i];
@@ -144,6 +160,14 @@ void ReadSender(const SourceLine& line, std::string_view fileName, GreetingText*
       return;
     }
     AppendUtf8(c.code, &name);
+  }
+  // No name, or one that shows nothing: ".: ... from  :." would name nobody, and say so badly.
+  if (std::all_of(line.characters.begin() + long(first), line.characters.end(),
+                  [](const Character& c) { return IsInvisible(c.code); })) {
+    Tell(problems, line.number,
+         Where(fileName, line.number) + "'from:' names nobody; write the sender's name after it, or leave the "
+                                        "line out");
+    return;
   }
   if (length > size_t(senderNameLength)) {
     Tell(problems, line.number,
@@ -301,32 +325,6 @@ int ReadGreetingText(std::string_view text, std::string_view givenName, Greeting
   }
   greeting->lineCount = int(count);
   return 1;
-}
-
-int ReadGreetingFile(const std::string& path, GreetingText* greeting, std::string* problem) {
-  const std::string shownPath = PrintableText(path);
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    *problem = shownPath + ": cannot read the file: " + std::strerror(errno);
-    return 0;
-  }
-  std::string text;
-  char buffer[4096];
-  size_t got = 0;
-  while (text.size() <= largestFile && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-  const int readError = std::ferror(file) ? errno : 0;
-  std::fclose(file);
-  if (readError != 0) {
-    *problem = shownPath + ": cannot read the file: " + std::strerror(readError);
-    return 0;
-  }
-  if (text.size() > largestFile) {
-    *problem = shownPath + ": the file is larger than " + std::to_string(largestFile / 1024) + " KiB; a greeting is " +
-               std::to_string(greetingLineCount) + " lines of " + std::to_string(greetingTextLength) +
-               " characters at most";
-    return 0;
-  }
-  return ReadGreetingText(text, path, greeting, problem);
 }
 
 std::string PrintableText(std::string_view text) {

@@ -23,8 +23,6 @@ const GreetingText* BuiltInGreeting();
 // Checks a greeting file's text and lays it out as the sequence draws it. 1 with `greeting` filled; 0 with
 // `problem` saying what is wrong and where, each message starting with `fileName`.
 int ReadGreetingText(std::string_view text, std::string_view fileName, GreetingText* greeting, std::string* problem);
-// The same for a file on disk; the file is read whole before anything is checked.
-int ReadGreetingFile(const std::string& path, GreetingText* greeting, std::string* problem);
 
 // Text from outside (a file's name, an argument) made fit for a message: control characters, the controls of
 // writing direction, line separators and bytes that are not UTF-8 are named by number, as in "<U+001B>".

@@ -19,3 +19,13 @@ std::wstring WideText(const char* text) {
   wide.resize(size_t(length - 1));  // without the NUL that -1 counted
   return wide;
 }
+
+std::string Utf8Text(const wchar_t* text) {
+  if (text == nullptr) return std::string();
+  const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  if (length <= 0) return std::string();
+  std::string utf8(size_t(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), length, nullptr, nullptr);
+  utf8.resize(size_t(length - 1));  // without the NUL that -1 counted
+  return utf8;
+}

@@ -6,3 +6,5 @@
 bool IsPlainAscii(const char* text);
 // `text` as UTF-16 (empty for null); a byte that is not UTF-8 becomes U+FFFD, as Windows converts it.
 std::wstring WideText(const char* text);
+// The other way: UTF-16 from Windows (null for none) as UTF-8; a lone surrogate becomes U+FFFD.
+std::string Utf8Text(const wchar_t* text);

@@ -105,6 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"VideoIsAPipe",
                 [](const std::string& folder) { ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0); },
                 {"-o", "pipe"}, "cannot write 'pipe': it is a device, a pipe or a socket, not a file"},
+        // Nothing writes to it: a reader would wait for ever.
+        Refusal{"GreetingIsAPipe",
+                [](const std::string& folder) { ASSERT_EQ(mkfifo((folder + "/pipe.txt").c_str(), 0600), 0); },
+                {"-o", "v.mp4", "--greeting", "pipe.txt"},
+                "pipe.txt: cannot read the file: it is a pipe, a device or a socket, not a file"},
         Refusal{"PictureIsASocket",
                 [](const std::string& folder) {
                   // A socket's path must be short: it is made from within its folder.
@@ -236,14 +241,12 @@ TEST(Recorder, FileSizeLimitIsAWriteFailureThatLeavesNoFile) {
 
 TEST(Recorder, RequestToEndWhileTheOptionsAreReadIsAnInterruption) {
   const std::string folder = FreshDirectory();
-  const std::string pipePath = folder + "/greeting";
-  ASSERT_EQ(mkfifo(pipePath.c_str(), 0600), 0);
-  ChildProgram child = StartChild(With({"--greeting", pipePath, "-o", "clip.mp4"}), folder, {"-DISPLAY"});
-  // Opening the pipe's writing end returns once the recorder has opened it to read the greeting.
-  const int writer = open(pipePath.c_str(), O_WRONLY);
-  ASSERT_GE(writer, 0);
-  kill(child.pid, SIGTERM);
-  close(writer);  // whether the request came before its read or during it, the read then ends
+  const std::string greetingPath = folder + "/greeting";
+  std::ofstream(greetingPath) << "Hi\n";
+  // The request comes as the recorder opens the greeting file, delivered by the tracer then.
+  ChildProgram child = StartChild({"strace", "-f", "-o", "/dev/null", "-P", greetingPath, "-e", "trace=openat", "-e",
+                                   "inject=openat:signal=TERM", recorder, "--greeting", greetingPath, "-o", "clip.mp4"},
+                                  folder, {"-DISPLAY"});
   std::string rest;
   EXPECT_EQ(FinishChild(&child, &rest), 130) << rest;
   EXPECT_NE(rest.find("interrupted: nothing was written"), std::string::npos) << rest;

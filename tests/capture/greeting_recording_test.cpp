@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/greeting_file.h"
 #include "platform/clock.h"
 #include "scene/greeting.h"
 #include "scene/scene_host.h"

@@ -27,14 +27,39 @@ rm family
 rm family
 echo "default name: ok"
 
+# Twenty makers at once, each of its own greeting, all naming their card by default alike (greeting, beside
+# greeting.t1 to greeting.t20): one makes it, every other refuses as above, and the card is the one that said so.
+# Putting a card in place is held up half a second, so that all twenty are that far before the first has one.
+mkdir race
+for n in $(seq 20); do printf 'from: Maker %s\nHi\n' "$n" > "race/greeting.t$n"; done
+for n in $(seq 20); do
+  (status=0
+   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -o /dev/null \
+     -e trace=rename,renameat,renameat2,link,linkat -e inject=rename,renameat,renameat2,link,linkat:delay_enter=500000 \
+     "$card_tool" "race/greeting.t$n" --from wintergreet > "race/out$n" 2> "race/err$n" || status=$?
+   echo "$status" > "race/status$n") &
+done
+wait
+made=$(cat race/out* | grep -c '^Made race/greeting: ' || true)
+refused=$(cat race/err* | grep -c 'there is a file of that name already' || true)
+((made == 1 && refused == 19)) || fail "twenty makers at once: $made made, $refused refused: $(cat race/out* race/err*)"
+statuses=$(sort race/status* | uniq -c | awk '{ printf "%s of %s, ", $1, $2 }')
+[[ $statuses == "1 of 0, 19 of 2, " ]] || fail "twenty makers at once: exit statuses $statuses"
+maker=$(sed -n 's/^Made race\/greeting: .*from \(.*\)\.$/\1/p' race/out*)
+[[ $("$card_tool" --show race/greeting | head -1) == "from: $maker" ]] || fail "the card is not the one made by $maker"
+[[ -z $(find race -name '.*') ]] || fail "twenty makers at once left behind: $(find race -name '.*')"
+rm -r race
+echo "twenty makers at once: ok"
+
 # A pipe where a file is read: the program copied, the file shown. Nothing writes to it, so a reader would wait
 # for ever; the time limit turns that into a failure.
 mkfifo pipe
-for args in "family.txt --from pipe -o card" "--show pipe"; do
+for args in "family.txt --from pipe -o card" "--show pipe" "pipe --from wintergreet -o card"; do
   status=0
   # shellcheck disable=SC2086  # the arguments are split on purpose
   timeout 10 "$card_tool" $args > out 2> err || status=$?
-  ((status == 1)) && grep -q "cannot read 'pipe': it is a pipe" err || fail "$args: status $status: $(cat err)"
+  ((status == 1 || status == 2)) && grep -q "pipe.*: it is a pipe, a device or a socket, not a file" err ||
+    fail "$args: status $status: $(cat err)"
   [[ ! -e card ]] || fail "$args: a card was written"
 done
 rm pipe

@@ -35,6 +35,7 @@ TEST(GreetingCard, AGreetingSealedReadsBackAsTheSameGreeting) {
       "Merry Christmas\n",
       "\xEF\xBB\xBF\r\nfrom:  Zo\xC3\xAB \xE5\x8C\x97\r\n\r\n  hello \t\r\n\r\n\r\nworld\r\n\r\n",  // pauses kept
       "from: us\nFROM: them\nfrom: all\n",  // greeting lines that look like the sender's line
+      "\xC2\xA0\nfrom: X\nHI\n",  // a no-break space is blank: the sender's line follows
       [] {
         std::string full = "from: " + std::string(20, 'x');
         for (int i = 0; i < 20; ++i) full += "\xF0\x9F\x8E\x84";  // 40 characters, 100 bytes

@@ -1,7 +1,9 @@
 // Greeting files checked and laid out: the lines as the sequence draws them, or the exact reason for refusing.
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/greeting_file.h"
 #include "platform/bitmap_decode.h"
 #include "scene/capital_letters.h"
 #include "scene/glyph_repertoire.h"
@@ -211,6 +214,14 @@ TEST(GreetingText, RefusedFilesSayWhatIsWrongAndWhere) {
        "text"},
       {"from:   \nHi\n",
        "greeting.txt: line 1: 'from:' names nobody; write the sender's name after it, or leave the line out"},
+      // Names that show nothing: joiners, a word joiner, a byte order mark, a soft hyphen; Hangul fillers; tags
+      // and a noncharacter.
+      {"from: \xE2\x80\x8B\xE2\x80\x8D\xE2\x81\xA0\xEF\xBB\xBF\xC2\xAD\nHi\n",
+       "greeting.txt: line 1: 'from:' names nobody; write the sender's name after it, or leave the line out"},
+      {"from: \xE1\x85\x9F\xE1\x85\xA0\xE3\x85\xA4\xEF\xBE\xA0\nHi\n",
+       "greeting.txt: line 1: 'from:' names nobody; write the sender's name after it, or leave the line out"},
+      {"from: \xF3\xA0\x80\x81\xF3\xA0\x81\xBF\xEF\xBF\xBE\nHi\n",
+       "greeting.txt: line 1: 'from:' names nobody; write the sender's name after it, or leave the line out"},
       {"\nfrom: Anna\n\n\n",
        "greeting.txt: line 2: no greeting lines follow 'from:'; write 1 to 17 lines under it"},
   };
@@ -234,12 +245,17 @@ TEST(GreetingText, FilesAreReadWholeAndNamedInEveryMessage) {
   EXPECT_EQ(ReadGreetingFile(missing, &greeting, &problem), 0);
   EXPECT_EQ(problem, missing + ": cannot read the file: No such file or directory");
 
-  // A folder, with the C library's own reason: glibc opens it and refuses to read it (EISDIR), Microsoft's C
-  // library refuses to open it (EACCES).
+  // A folder, and a pipe nobody writes to (which a reader would wait on for ever), are refused, never read.
   EXPECT_EQ(ReadGreetingFile(testing::TempDir(), &greeting, &problem), 0);
-  const std::string folderProblem = testing::TempDir() + ": cannot read the file: ";
-  EXPECT_TRUE(problem == folderProblem + std::strerror(EISDIR) || problem == folderProblem + std::strerror(EACCES))
-      << problem;
+  EXPECT_EQ(problem, testing::TempDir() + ": cannot read the file: it is a folder, not a file");
+#ifndef _WIN32
+  const std::string pipe = testing::TempDir() + "pipe-greeting.txt";
+  std::remove(pipe.c_str());
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(ReadGreetingFile(pipe, &greeting, &problem), 0);
+  EXPECT_EQ(problem, pipe + ": cannot read the file: it is a pipe, a device or a socket, not a file");
+  std::remove(pipe.c_str());
+#endif
 
   // Spaces make no lines, so only the size can refuse it, before anything else is looked at.
   const std::string large = WriteFile("large-greeting.txt", std::string(64 * 1024 + 1, ' '));

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "scene/greeting_text.h"
+#include "cli/greeting_file.h"
 
 namespace {
 
