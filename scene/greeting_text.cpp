@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr size_t largestFile = 64 * 1024;  // far beyond 17 lines; keeps a device or a wrong file from being read
+constexpr size_t largestFile = greetingFileLargest;
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view senderKey = "from:";
 constexpr const char* titleWithSender = ".: Merry Christmas and Happy New Year from %s :.";
