@@ -410,18 +410,19 @@ try {
     check(cyrillicSave === 'completed' && fs.existsSync(path.join(saved, cyrillicName)),
           `Save names a card from a sender in Cyrillic ${cyrillicName} (${cyrillicSave}: ` +
           `${fs.existsSync(saved) ? fs.readdirSync(saved).join(', ') : 'nothing saved'})`);
-    // A name of 40 characters that grow to 80 as NFC has them: the file name is cut to the 255 bytes a system
-    // takes, between characters (each a letter and its nukta), not refused by the browser.
-    await typeText('from: ' + '\u095B'.repeat(40) + '\nsnow\n');
-    const longSave = await saveCard();
-    const longName = 'wintergreet-' + '\u091C\u093C'.repeat(39) + '.html';
-    check(longSave === 'completed' && fs.existsSync(path.join(saved, longName)) && Buffer.byteLength(longName) <= 255,
-          `Save cuts the name of a card from a long sender to ${Buffer.byteLength(longName)} bytes (${longSave}: ` +
-          `${fs.existsSync(saved) ? fs.readdirSync(saved).join(', ') : 'nothing saved'})`);
     await own.click('#maker-watch');
     check(await titled(cyrillicTitle), "the page's tab names the sender in Cyrillic");
     await launcherUp();
     await own.click('#make');
+    // A name of 40 characters that grow to 80 as NFC has them: the file name is cut to the 255 bytes a system
+    // takes less Chromium's ".crdownload", between characters (each a letter and its nukta), not refused by the
+    // browser.
+    await typeText('from: ' + '\u095B'.repeat(40) + '\nsnow\n');
+    const longSave = await saveCard();
+    const longName = 'wintergreet-' + '\u091C\u093C'.repeat(37) + '.html';
+    check(longSave === 'completed' && fs.existsSync(path.join(saved, longName)) && Buffer.byteLength(longName) <= 244,
+          `Save cuts the name of a card from a long sender to ${Buffer.byteLength(longName)} bytes (${longSave}: ` +
+          `${fs.existsSync(saved) ? fs.readdirSync(saved).join(', ') : 'nothing saved'})`);
     const fine = await typeGreeting('greeting.txt');
     check(fine === 'The title: ' + cardTitle, `the greeting made right is taken (${fine})`);
     const saveStart = Date.now();
