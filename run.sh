@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, makes a release build and runs the demo; with no display, records a clip of it instead.
-#   ./run.sh --web   builds the web page instead and opens it in the system's browser, or says where it is.
+#   ./run.sh --web   builds the web page instead, says where it is, and opens it in the system's browser if any.
 set -euo pipefail
 cd "$(dirname "$0")"
 

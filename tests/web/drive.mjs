@@ -8,7 +8,8 @@
 // DIR (default: $WG_WEB_REFERENCE) holds what tools/test-web.sh made with the Linux build: frame-N.rgb (800x600 RGB, top row first), the skin
 // as skin.rgb (300x154), music.s16 (the native render's first seconds, stereo 16-bit little-endian), greeting.txt
 // with card.html (wintergreet-card's card of the page), refused-greeting.txt with refused.txt (the recorder's refusal),
-// nul-greeting.txt with refused-nul.txt (wintergreet-card's refusal of a NUL).
+// nul-greeting.txt with refused-nul.txt (wintergreet-card's refusal of a NUL), and variant-NAME.html with
+// variant-NAME.tool (a card with its card element edited by hand, and what wintergreet-card made of it).
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
