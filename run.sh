@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, makes a release build and runs the demo; with no display, records a clip of it instead.
-#   ./run.sh --web   builds the web page instead and opens it in the system's browser, or says where it is.
+#   ./run.sh --web   builds the web page instead, says where it is, and opens it in the system's browser if any.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -8,11 +8,13 @@ if (($# > 0)); then
   [[ $# == 1 && $1 == --web ]] || { echo "usage: $0 [--web]" >&2; exit 2; }
   ./tools/build-web.sh
   page="$PWD/build-web/wintergreet.html"
-  # xdg-open hands the page to the browser the desktop chose; without a desktop there is nothing to open it on.
-  if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]] && command -v xdg-open > /dev/null && xdg-open "$page"; then
-    echo "Opened in the browser: $page"
-  else
-    echo "The page is at: $page (open it in a browser; it is the whole demo in one file, to send as it is)"
+  echo "The page is at: $page (open it in a browser; it is the whole demo in one file, to send as it is)"
+  # xdg-open hands the page to the browser the desktop chose; without a desktop there is nothing to open it on. With
+  # a display but no desktop it runs a browser itself until that is closed: it is started on its own, not waited
+  # for, and holds none of this script's output open.
+  if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]] && command -v xdg-open > /dev/null; then
+    setsid xdg-open "$page" < /dev/null > /dev/null 2>&1 &
+    echo "Opening it in the browser."
   fi
   exit 0
 fi

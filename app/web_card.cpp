@@ -1,4 +1,5 @@
 // The card page's calls into the program: the one greeting check, the title, and the sealed block for a new card.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -27,6 +28,18 @@ std::string_view Typed(const char* text) {
   return std::string_view(typedText.data(), typedText.size() - 1);
 }
 
+// The typed greeting checked as a greeting file is, its size first: more than a file may hold is not read at all.
+int ReadTyped(const char* text, GreetingText* typed, std::string* problem) {
+  const std::string_view greeting = Typed(text);
+  if (greeting.size() > greetingFileLargest) {
+    *problem = "Your greeting: the text is larger than " + std::to_string(greetingFileLargest / 1024) +
+               " KiB; a greeting is " + std::to_string(greetingLineCount) + " lines of " +
+               std::to_string(greetingTextLength) + " characters at most";
+    return 0;
+  }
+  return ReadGreetingText(greeting, "Your greeting", typed, problem);
+}
+
 }  // namespace
 
 extern "C" {
@@ -37,12 +50,22 @@ char* WebCardText(int size) {
   return typedText.data();
 }
 
-// What is wrong with the typed greeting, as the card maker and the recorder say it; empty when nothing is.
+// The most bytes of text the card maker takes, as wintergreet-card and the recorder take from a greeting file.
+int WebCardLargestText() { return int(greetingFileLargest); }
+
+// What is wrong with the typed greeting, as the card maker and the recorder say it; empty when nothing is. A paste
+// can hold a problem in every character: the first few are told, the rest only counted, so that the page shows a
+// few lines rather than megabytes.
 const char* WebCardCheck(const char* text) {
+  constexpr int toldProblems = 5;
   GreetingText typed;
   std::string problem;
-  if (ReadGreetingText(Typed(text), "Your greeting", &typed, &problem)) return "";
-  return Answer(problem);
+  if (ReadTyped(text, &typed, &problem)) return "";
+  size_t end = 0;
+  for (int told = 0; told < toldProblems && end != std::string::npos; ++told) end = problem.find('\n', end + 1);
+  if (end == std::string::npos) return Answer(problem);
+  const size_t untold = size_t(std::count(problem.begin() + long(end), problem.end(), '\n'));
+  return Answer(problem.substr(0, end) + "\nand " + std::to_string(untold) + " more");
 }
 
 // The window title the typed greeting gives (the one this program shows when `text` is null).
@@ -51,7 +74,7 @@ const char* WebCardTitle(const char* text) {
   std::string problem;
   const GreetingText* shown = ShownGreeting();
   if (text != nullptr) {
-    if (!ReadGreetingText(Typed(text), "Your greeting", &typed, &problem)) return "";
+    if (!ReadTyped(text, &typed, &problem)) return "";
     shown = &typed;
   }
   char title[greetingTitleLength];
@@ -64,7 +87,7 @@ const char* WebCardTitle(const char* text) {
 const char* WebCardBlock(const char* text) {
   GreetingText typed;
   std::string problem;
-  if (!ReadGreetingText(Typed(text), "Your greeting", &typed, &problem)) return "";
+  if (!ReadTyped(text, &typed, &problem)) return "";
   // Sealed in a copy of this program's own block, whose marker is the one copy of it in the image: a second would
   // make the program no card.
   GreetingCardBlock block = ReadOwnGreetingCard();

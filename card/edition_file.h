@@ -9,9 +9,9 @@ enum class EditionKind {
   page,     // a web page: the block's text is the one card element of the page, which the page hands to its program
 };
 
-// A page's card element, found by its opening tag: the text inside it is base64 of the greeting card block from its
-// version to the greeting's last byte (no marker, no filler), or nothing for a page that carries no greeting.
-inline constexpr const char* pageCardElement = "<script type=\"application/x-wintergreet-card\">";
+// A page's card element is <script type="application/x-wintergreet-card">: the text inside it is base64 of the
+// greeting card block from its version to the greeting's last byte (no marker, no filler), or nothing for a page
+// that carries no greeting.
 
 struct Edition {
   std::string path;

@@ -5,17 +5,11 @@
 
 #include "cli/whole_file.h"
 
-namespace {
-
-constexpr size_t largestFile = 64 * 1024;  // far beyond 17 lines; keeps a wrong file from being read on and on
-
-}  // namespace
-
 int ReadGreetingFile(const std::string& path, GreetingText* greeting, std::string* problem) {
   *greeting = GreetingText{};
   const std::string shownPath = PrintableText(path);
   WholeFile file;
-  switch (ReadWholeFile(path, largestFile, &file)) {
+  switch (ReadWholeFile(path, greetingFileLargest, &file)) {
     case wholeFileRead:
       return ReadGreetingText(file.bytes, path, greeting, problem);
     case wholeFileRefused:
@@ -27,8 +21,8 @@ int ReadGreetingFile(const std::string& path, GreetingText* greeting, std::strin
     case wholeFileTooLarge:
       break;
   }
-  *problem = shownPath + ": the file is larger than " + std::to_string(largestFile / 1024) + " KiB; a greeting is " +
-             std::to_string(greetingLineCount) + " lines of " + std::to_string(greetingTextLength) +
-             " characters at most";
+  *problem = shownPath + ": the file is larger than " + std::to_string(greetingFileLargest / 1024) +
+             " KiB; a greeting is " + std::to_string(greetingLineCount) + " lines of " +
+             std::to_string(greetingTextLength) + " characters at most";
   return 0;
 }

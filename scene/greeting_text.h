@@ -10,6 +10,9 @@ inline constexpr int greetingSlotLength = 4 * greetingTextLength + 1;  // a line
 inline constexpr int senderNameLength = 40;                    // characters of the name in the window title
 inline constexpr int senderSlotLength = senderNameLength * 4 + 1;  // as UTF-8, with its NUL
 inline constexpr int greetingTitleLength = 256;                // the window title built around the name, with NUL
+// The largest greeting text taken, in bytes: far beyond 17 lines; keeps a device or a wrong file from being read,
+// and a paste into the web page's card maker from being checked for ever.
+inline constexpr size_t greetingFileLargest = 64 * 1024;
 
 struct GreetingText {
   int lineCount;                                      // 1 to 17

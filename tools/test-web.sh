@@ -48,6 +48,38 @@ status=0
 "$linux_build/wintergreet-card" "$reference/nul-greeting.txt" --from "$web_build/wintergreet.html" \
   -o "$reference/nul-card.html" 2> "$reference/refused-nul.txt" || status=$?
 [[ $status == 2 ]] || { cat "$reference/refused-nul.txt" >&2; echo "test-web: wintergreet-card took a NUL" >&2; exit 1; }
+# Hand-edited card elements, each in a copy of the card (variant-NAME.html, titled as the page is before its program
+# names the sender), with what wintergreet-card makes of it (variant-NAME.tool): 1 or 0 for whether --show finds the
+# card's greeting in it, 1 or 0 for whether it takes the page as a card's source, then what it says when it does not.
+python3 - "$reference" << 'EOF'
+import pathlib, re, sys
+folder = pathlib.Path(sys.argv[1])
+card = (folder / "card.html").read_text("latin1")
+opening = '<script type="application/x-wintergreet-card">'
+text = re.search(re.escape(opening) + "([^<]*)</script>", card).group(1)
+element = opening + text + "</script>"
+variants = {
+    "as-made": element,
+    "upper-case": '<SCRIPT TYPE="application/x-wintergreet-card">' + text + "</SCRIPT>",
+    "unquoted": "<script type=application/x-wintergreet-card>" + text + "</script>",
+    "extra-attribute": '<script type="application/x-wintergreet-card" id="card">' + text + "</script>",
+    "missing": "",
+    "two-empty-first": opening + "</script>\n" + element,
+    "crlf-wrapped": opening + "\r\n".join(text[i:i + 76] for i in range(0, len(text), 76)) + "\r\n</script>",
+    "cut-last-byte": opening + text[:-1] + "</script>",
+    "comment-inside": opening + "<!-- by hand -->" + text + "</script>",
+}
+for name, replacement in variants.items():
+    page = re.sub("<title>[^<]*</title>", "<title>Wintergreet</title>", card.replace(element, replacement), count=1)
+    (folder / f"variant-{name}.html").write_text(page, "latin1")
+EOF
+for variant in "$reference"/variant-*.html; do
+  shown=0 taken=0
+  [[ $("$linux_build/wintergreet-card" --show "$variant" 2> /dev/null | head -n 1) == 'from: The Card Family' ]] && shown=1
+  "$linux_build/wintergreet-card" "$reference/greeting.txt" --from "$variant" -o "${variant%.html}-card.html" \
+    > /dev/null 2> "${variant%.html}.said" && taken=1
+  printf '%s %s %s\n' "$shown" "$taken" "$(head -n 1 "${variant%.html}.said")" > "${variant%.html}.tool"
+done
 
 step "testing the page in the browsers"
 runtime=$(mktemp -d)

@@ -136,7 +136,17 @@ mergeInto(LibraryManager.library, {
       if (!navigator.wakeLock || WebPage.wakeLock || !WebPage.sceneWindow || document.hidden) return;
       WebPage.wakeLock = 'asking';
       navigator.wakeLock.request('screen').then(function(lock) {
-        if (WebPage.wakeLock === 'asking' && WebPage.sceneWindow) { WebPage.wakeLock = lock; return; }
+        if (WebPage.wakeLock === 'asking' && WebPage.sceneWindow) {
+          WebPage.wakeLock = lock;
+          // A lock the browser let go (the page hidden, the battery low) is no lock: it is asked for again, now if
+          // the page shows, else when it shows.
+          lock.addEventListener('release', function() {
+            if (WebPage.wakeLock !== lock) return;
+            WebPage.wakeLock = null;
+            WebPage.HoldWakeLock();
+          });
+          return;
+        }
         lock.release().catch(function() {});
       }, function() { if (WebPage.wakeLock === 'asking') WebPage.wakeLock = null; });
     },
@@ -209,9 +219,12 @@ mergeInto(LibraryManager.library, {
       document.addEventListener('visibilitychange', WebPage.visibilityHandler);
     },
     // The page ends this run (to start one with another greeting) with Escape, as a person would: closing the
-    // launcher would run the scene.
+    // launcher would run the scene. Whether it was asked: with no window shown (the run over, or between the
+    // launcher and the scene) there is none to ask.
     EndRun: function() {
-      if (WebPage.focus) WebPage.Queue(WebPage.focus, WebPage.WM.KEYDOWN, WebPage.VK.ESCAPE, 0);
+      if (!WebPage.focus) return false;
+      WebPage.Queue(WebPage.focus, WebPage.WM.KEYDOWN, WebPage.VK.ESCAPE, 0);
+      return true;
     },
     Unlisten: function() {
       if (!WebPage.listening) return;
@@ -245,7 +258,7 @@ mergeInto(LibraryManager.library, {
   },
 
   // What the page's own script may call on a running program (Module.endRun).
-  $WebPage__postset: "Module['endRun'] = function() { WebPage.EndRun(); };",
+  $WebPage__postset: "Module['endRun'] = function() { return WebPage.EndRun(); };",
 
   WebPageListen__deps: ['$WebPage'],
   WebPageListen: function() { WebPage.Listen(); },

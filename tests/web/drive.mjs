@@ -8,13 +8,14 @@
 // DIR (default: $WG_WEB_REFERENCE) holds what tools/test-web.sh made with the Linux build: frame-N.rgb (800x600 RGB, top row first), the skin
 // as skin.rgb (300x154), music.s16 (the native render's first seconds, stereo 16-bit little-endian), greeting.txt
 // with card.html (wintergreet-card's card of the page), refused-greeting.txt with refused.txt (the recorder's refusal),
-// nul-greeting.txt with refused-nul.txt (wintergreet-card's refusal of a NUL).
+// nul-greeting.txt with refused-nul.txt (wintergreet-card's refusal of a NUL), and variant-NAME.html with
+// variant-NAME.tool (a card with its card element edited by hand, and what wintergreet-card made of it).
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
-import {copyPageAlone, readArguments, startChecks} from './run_support.mjs';
+import {copyPageAlone, launcherPoints, readArguments, startChecks} from './run_support.mjs';
 
 const args = readArguments();
 const browserName = args.browser;
@@ -112,6 +113,9 @@ await page.evaluateOnNewDocument((startTick, date, frames, audioFrames, noWorkle
 }, startTick, testDate, [blackFrame, ...litFrames], audioFrames, !!args.http);
 
 const launcherSelector = 'canvas.wg-window:not(.wg-scene)';
+// A launcher point on the page, where the launcher's window lies centred at (362, 307); dx, dy from it.
+const launcherPoint = launcherPoints();
+const aim = (name, dx = 0, dy = 0) => [362 + launcherPoint[name][0] + dx, 307 + launcherPoint[name][1] + dy];
 const nextFrames = () => page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
 async function pressKey(code) {
   // Held over two animation frames, as a person's press is: the scene reads its key table once a frame.
@@ -195,20 +199,20 @@ try {
     for (let i = 0; i < d.length; i += 4) if (d[i] > 200 && d[i + 1] < 60) return true;
     return false;
   }, {timeout: 10000, polling: 50}, launcherSelector, area).catch(() => {});
-  await page.mouse.move(362 + 150, 307 + 92);
-  await page.mouse.click(362 + 150, 307 + 92);
-  await page.mouse.move(362 + 152, 307 + 93);
+  await page.mouse.move(...aim('Windowed'));
+  await page.mouse.click(...aim('Windowed'));
+  await page.mouse.move(...aim('Windowed', 2, 1));
   await waitForRed([113, 85, 200, 101]);
   launcher = await canvasPixels(launcherSelector);
   check(redIn(launcher, [113, 85, 200, 101]) > 20 && redIn(launcher, [110, 65, 200, 81]) === 0,
         'after a click on it "Windowed" is red, "800x600x32" grey');
-  await page.mouse.move(362 + 80, 307 + 128);
+  await page.mouse.move(...aim('Run'));
   await waitForRed([67, 120, 100, 136]);
   launcher = await canvasPixels(launcherSelector);
   fs.writeFileSync(path.join(reference, `${browserName}-launcher.rgba`), Buffer.from(launcher));
   check(redIn(launcher, [67, 120, 100, 136]) > 10 && redIn(launcher, [209, 120, 240, 136]) === 0,
         '"Run" is red under the pointer, "Exit" grey');
-  await page.mouse.click(362 + 80, 307 + 128);
+  await page.mouse.click(...aim('Run'));
   await page.waitForSelector('canvas.wg-scene', {visible: true, timeout: 30000});
   check(await page.$(launcherSelector) === null, 'Run closes the launcher');
   check(JSON.stringify(await boxOf('canvas.wg-scene')) === JSON.stringify([112, 84, 800, 600]),
@@ -257,8 +261,8 @@ try {
     // The fresh launcher's own choice, "800x600x32": the scene fills the screen through the Fullscreen API, and
     // leaving fullscreen ends it as Escape does.
     await launcherPainted();
-    await page.mouse.move(362 + 80, 307 + 128);
-    await page.mouse.click(362 + 80, 307 + 128);
+    await page.mouse.move(...aim('Run'));
+    await page.mouse.click(...aim('Run'));
     await page.waitForFunction(() => document.fullscreenElement && document.fullscreenElement.matches('canvas.wg-scene'),
                                {timeout: 30000});
     const box = await boxOf('canvas.wg-scene');
@@ -272,10 +276,10 @@ try {
     // No output at the music's rate: the music's warning box, in the page, holds the scene until OK.
     await page.evaluate(() => { window.testResults.audioRate = 22050; });
     await launcherPainted();
-    await page.mouse.move(362 + 150, 307 + 92);
-    await page.mouse.click(362 + 150, 307 + 92);
-    await page.mouse.move(362 + 80, 307 + 128);
-    await page.mouse.click(362 + 80, 307 + 128);
+    await page.mouse.move(...aim('Windowed'));
+    await page.mouse.click(...aim('Windowed'));
+    await page.mouse.move(...aim('Run'));
+    await page.mouse.click(...aim('Run'));
     await page.waitForSelector('.wg-dialog', {visible: true, timeout: 30000});
     const shownBox = await page.$eval('.wg-dialog', dialog => [dialog.querySelector('.wg-dialog-caption').textContent,
                                                              dialog.querySelector('.wg-dialog-text').textContent]);
@@ -291,8 +295,8 @@ try {
 
   // Exit: a goodbye in place of the launcher.
   await launcherPainted();
-  await page.mouse.move(362 + 220, 307 + 128);
-  await page.mouse.click(362 + 220, 307 + 128);
+  await page.mouse.move(...aim('Exit'));
+  await page.mouse.click(...aim('Exit'));
   await page.waitForSelector('#goodbye', {visible: true, timeout: 30000});
   check(await page.$('canvas') === null, 'Exit leaves the goodbye and no canvas');
 
@@ -321,10 +325,15 @@ try {
     await launcherUp();
     check(await titled('.: Merry Christmas and Happy New Year from Tovik :.'), 'the page names the stored sender as it opens');
     await own.click('#make');
+    // What the status says once the check has run: it runs when typing pauses, and the status is busy meanwhile.
+    const statusSays = async () => {
+      await own.waitForSelector('#maker-status:not([aria-busy])', {timeout: 30000});
+      return own.$eval('#maker-status', status => status.textContent);
+    };
     const typeGreeting = async file => {
       await own.$eval('#maker-text', area => area.select());
       await own.keyboard.type(fs.readFileSync(path.join(reference, file), 'utf8'));
-      return own.$eval('#maker-status', status => status.textContent);
+      return statusSays();
     };
     const recorderSays = fs.readFileSync(path.join(reference, 'refused.txt'), 'utf8').split('\n')[0];
     const refusal = await typeGreeting('refused-greeting.txt');
@@ -337,7 +346,7 @@ try {
       area.value = pasted;
       area.dispatchEvent(new Event('input'));
     }, fs.readFileSync(path.join(reference, 'nul-greeting.txt'), 'utf8'));
-    const nulRefusal = await own.$eval('#maker-status', status => status.textContent);
+    const nulRefusal = await statusSays();
     check(nulRefusal === 'Your greeting' + toolSaysOfNul.slice(toolSaysOfNul.indexOf(': line ')) &&
           await own.$eval('#maker-save', button => button.disabled),
           `a pasted NUL is refused as wintergreet-card refuses it, and cannot be saved (${nulRefusal})`);
@@ -345,8 +354,38 @@ try {
     const typeText = async text => {
       await own.$eval('#maker-text', area => area.select());
       await own.keyboard.type(text);
-      return own.$eval('#maker-status', status => status.textContent);
+      return statusSays();
     };
+    // Text pasted whole: how long the keystroke's own handling took, and what the status says once checked.
+    const pasteText = async text => {
+      const handled = await own.$eval('#maker-text', (area, pasted) => {
+        area.value = pasted;
+        const start = performance.now();
+        area.dispatchEvent(new Event('input'));
+        return performance.now() - start;
+      }, text);
+      const start = Date.now();
+      const said = await statusSays();
+      return {handled, checked: Date.now() - start, said, saveable: !await own.$eval('#maker-save', b => b.disabled)};
+    };
+    // What the card maker cannot take it refuses at once, in a few lines, without holding up the typing: text
+    // beyond what a greeting file may hold, a problem in every character, a lone half of a UTF-16 pair.
+    check(await own.$eval('#maker-text', area => area.maxLength) === 64 * 1024 + 1,
+          'the text box takes one character more than a greeting file may hold bytes');
+    for (const [what, text, says] of [
+      ['text beyond 64 KiB', '~'.repeat(64 * 1024 + 1), /^Your greeting: the text is larger than 64 KiB;/],
+      ['a problem in each of 60,000 characters', '~'.repeat(60000),
+       /^(Your greeting: line 1, column \d+: the glyph font cannot draw '~'.*\n){5}and 59995 more$/],
+      ['30,000 combining marks', 'a' + '\u0301'.repeat(30000), /^(Your greeting: line 1, .*\n){5}and \d+ more$/],
+      ['a lone half of a pair', 'from: A\nab\uD83Dc \uDE00\n',
+       /^Your greeting: line 2, column 3: U\+D83D is half of a character.*\nYour greeting: line 2, column 6: U\+DE00 /]]) {
+      const pasted = await pasteText(text);
+      console.log(`info ${browserName}: ${what}: the keystroke took ${pasted.handled.toFixed(1)} ms, the check ` +
+                  `${pasted.checked} ms more`);
+      check(says.test(pasted.said) && !pasted.saveable && pasted.handled < 100 && pasted.said.length < 2000,
+            `${what} is refused in a few lines, the keystroke handled in ${pasted.handled.toFixed(1)} ms ` +
+            `(${pasted.said.slice(0, 300)})`);
+    }
     const threeFaults = (await typeText('Merry Christmas~\n\u5723\u8bde\n')).split('\n');
     check(threeFaults.length === 3 && threeFaults.every(line => /^Your greeting: line [12], column \d+: /.test(line)),
           `a greeting with three faults gets three messages (${threeFaults.join(' | ')})`);
@@ -376,6 +415,15 @@ try {
     check(await titled(cyrillicTitle), "the page's tab names the sender in Cyrillic");
     await launcherUp();
     await own.click('#make');
+    // A name of 40 characters that grow to 80 as NFC has them: the file name is cut to the 255 bytes a system
+    // takes less Chromium's ".crdownload", between characters (each a letter and its nukta), not refused by the
+    // browser.
+    await typeText('from: ' + '\u095B'.repeat(40) + '\nsnow\n');
+    const longSave = await saveCard();
+    const longName = 'wintergreet-' + '\u091C\u093C'.repeat(37) + '.html';
+    check(longSave === 'completed' && fs.existsSync(path.join(saved, longName)) && Buffer.byteLength(longName) <= 244,
+          `Save cuts the name of a card from a long sender to ${Buffer.byteLength(longName)} bytes (${longSave}: ` +
+          `${fs.existsSync(saved) ? fs.readdirSync(saved).join(', ') : 'nothing saved'})`);
     const fine = await typeGreeting('greeting.txt');
     check(fine === 'The title: ' + cardTitle, `the greeting made right is taken (${fine})`);
     const saveStart = Date.now();
@@ -399,6 +447,74 @@ try {
     await own.click('#maker-watch');
     check(await titled(cardTitle), 'Watch brings the launcher back carrying the greeting');
     await launcherUp();
+
+    // Watch pressed again between the run it ended and the next: one fresh run, and Exit still leaves the goodbye.
+    await own.click('#make');
+    await own.evaluate(() => {
+      const makeRun = window.Wintergreet;
+      window.Wintergreet = config => {
+        window.Wintergreet = makeRun;
+        document.getElementById('make').click();
+        document.getElementById('maker-watch').click();
+        window.pressedBetweenRuns = true;
+        return makeRun(config);
+      };
+      document.getElementById('maker-watch').click();
+    });
+    await own.waitForFunction(() => window.pressedBetweenRuns, {timeout: 30000});
+    await launcherUp();
+    await own.mouse.move(...aim('Exit'));
+    await own.mouse.click(...aim('Exit'));
+    check(await own.waitForSelector('#goodbye', {visible: true, timeout: 30000}).then(() => true, () => false),
+          'Watch pressed twice in one restart: Exit still leaves the goodbye');
+
+    // A link opened in the page while lines are typed: its greeting is shown and the lines stay; Back to the page
+    // without the link shows the page's own greeting again.
+    const builtInTitle = '.: Merry Christmas and Happy New Year from Tovik :.';
+    await own.goto(pageUrl);
+    await launcherUp();
+    await own.click('#make');
+    const kept = 'from: Still Here\nkept lines\n';
+    await typeText(kept);
+    await own.evaluate(() => { window.notReloaded = true; });
+    const cardBase64 = cardOf(toolCardPage);
+    await own.evaluate(link => { location.hash = link; }, '#greeting=' + Buffer.from(cardBase64, 'base64').toString('base64url'));
+    const linkShown = await titled(cardTitle);
+    await launcherUp();
+    const afterLink = await own.evaluate(() => [window.notReloaded === true, document.getElementById('maker-text').value]);
+    check(linkShown && afterLink[0] && afterLink[1] === kept,
+          `a link opened while lines are typed shows its greeting and keeps the lines (${await own.title()}; ` +
+          `${afterLink[0] ? 'not reloaded' : 'reloaded'}; ${JSON.stringify(afterLink[1])})`);
+    await own.evaluate(() => history.back());
+    check(await titled(builtInTitle) && await own.evaluate(() => window.notReloaded === true),
+          `Back to the page without the link shows the page's own greeting (${await own.title()})`);
+    await launcherUp();
+
+    // Hand-edited card elements (test-web.sh made each, and asked wintergreet-card about it): the page shows the
+    // card's greeting where the tool finds it, and Save refuses, for the tool's reason, where the tool refuses.
+    const variants = fs.readdirSync(reference).filter(name => /^variant-.*\.tool$/.test(name)).sort();
+    check(variants.length >= 9, `hand-edited card pages to read (${variants.length})`);
+    const reason = said => said.replace(/\.$/, '').slice(said.lastIndexOf(': ') + 2);
+    for (const variant of variants) {
+      const [, toolShows, toolTakes, toolSays] = /^([01]) ([01]) ?(.*)$/.exec(
+        fs.readFileSync(path.join(reference, variant), 'utf8').trim());
+      const variantPage = path.join(folder, variant.replace(/\.tool$/, '.html'));
+      fs.copyFileSync(path.join(reference, variant.replace(/\.tool$/, '.html')), variantPage);
+      await own.goto('file://' + variantPage);
+      await launcherUp();
+      await own.waitForFunction(() => document.title !== 'Wintergreet', {timeout: 30000});
+      const pageShows = await own.title() === cardTitle;
+      await own.click('#make');
+      await own.waitForSelector('#maker-status:not([aria-busy])', {timeout: 30000});
+      await own.click('#maker-save');
+      const saidOnSave = await own.$eval('#maker-status', status => status.textContent);
+      const pageRefuses = /^This page cannot be saved as a card: /.test(saidOnSave);
+      check(pageShows === (toolShows === '1') && pageRefuses === (toolTakes === '0') &&
+            (!pageRefuses || reason(saidOnSave) === reason(toolSays)),
+            `${variant.replace(/\.tool$/, '')}: the page ${pageShows ? 'shows' : 'does not show'} the card's greeting and ` +
+            `${pageRefuses ? 'refuses' : 'saves'}, as wintergreet-card ${toolShows === '1' ? 'finds' : 'does not find'} ` +
+            `it and ${toolTakes === '1' ? 'takes' : 'refuses'} the page (${pageRefuses ? saidOnSave : ''}${toolSays ? ' | ' + toolSays : ''})`);
+    }
     const toolCard = path.join(folder, 'card', 'wintergreet.html');
     fs.mkdirSync(path.dirname(toolCard));
     fs.copyFileSync(path.join(reference, 'card.html'), toolCard);
@@ -423,10 +539,10 @@ try {
     await launcherUp();
     check(await titled(cardTitle), 'the saved card names its sender as it opens');
     await own.evaluate(() => new Promise(resolve => setTimeout(resolve, 3500)));  // the person reads the launcher
-    await own.mouse.move(362 + 150, 307 + 92);
-    await own.mouse.click(362 + 150, 307 + 92);
-    await own.mouse.move(362 + 80, 307 + 128);
-    await own.mouse.click(362 + 80, 307 + 128);
+    await own.mouse.move(...aim('Windowed'));
+    await own.mouse.click(...aim('Windowed'));
+    await own.mouse.move(...aim('Run'));
+    await own.mouse.click(...aim('Run'));
     const run = Date.now();
     await own.waitForSelector('canvas.wg-scene', {visible: true, timeout: 30000});
     // The band's middle row, from the screen: a WebGL canvas keeps nothing for scripts once shown.

@@ -54,6 +54,7 @@ async function phonePage(context, setUp) {
         window.testWakeLock.asked++;
         return request(type).then(lock => {
           window.testWakeLock.held++;
+          window.testWakeLock.lock = lock;
           lock.addEventListener('release', () => window.testWakeLock.held--);
           return lock;
         });
@@ -212,6 +213,14 @@ try {
   await checkScene(page, 'Windowed, turned');
   await shoot(page, 'phone-turned');
   check(await page.evaluate(() => window.testWakeLock.held) === 1, 'the screen is held awake while the scene runs');
+  // The browser lets the lock go when the page is hidden (here it is let go by hand): shown again, the page asks
+  // for it again.
+  await page.evaluate(() => window.testWakeLock.lock.release());
+  await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+  await page.waitForFunction(() => window.testWakeLock.held === 1, {timeout: 10000}).catch(() => {});
+  const wakeLock = await page.evaluate(() => window.testWakeLock);
+  check(wakeLock.held === 1 && wakeLock.asked === 2,
+        `a lock the browser let go is asked for again while the scene runs (asked ${wakeLock.asked}, held ${wakeLock.held})`);
 
   // A tap on the scene shows the close control; a tap on that ends the scene, no key pressed.
   await page.touchscreen.tap(844 / 2, 390 / 2);
@@ -344,6 +353,9 @@ try {
     [card + otherLink.slice(otherLink.indexOf('#')), otherTitle, '', "a link to a card page shows the link's greeting"],
     [card + tampered.slice(tampered.indexOf('#')), linkTitle, /address cannot be shown.*checksum/,
      "a changed link to a card page shows the card's greeting and says why"],
+    [card + '#greeting=' + otherLink.slice(otherLink.indexOf('#greeting=') + 10, -1) + '*', linkTitle,
+     /address cannot be shown.*: the link is not valid base64\.$/,
+     "a link that is not base64 shows the card's greeting and says it is not valid"],
     [damagedCard, builtInTitle, /this page carries cannot be shown.*the page's greeting block's checksum/,
      'a card page whose greeting was changed shows the built-in greeting and says why']]) {
     const opened = await phonePage(fresh);

@@ -30,3 +30,15 @@ export function copyPageAlone(page, folderPrefix) {
   fs.copyFileSync(page, pageFile);
   return {folder, pageFile};
 }
+
+// Where a person aims in the launcher, from its window's top-left corner, read from the one file that writes the
+// points down for every test (tests/support/launcher_points.h): {Run: [x, y], Exit, Fullscreen, Windowed}.
+export function launcherPoints() {
+  const header = fs.readFileSync(new URL('../support/launcher_points.h', import.meta.url), 'utf8');
+  const points = {};
+  for (const [, name, x, y] of header.matchAll(/^inline constexpr int launcher(\w+)Point\[2\] = \{(\d+), (\d+)\};$/gm))
+    points[name] = [Number(x), Number(y)];
+  for (const name of ['Run', 'Exit', 'Fullscreen', 'Windowed'])
+    if (!points[name]) throw new Error(`launcher_points.h holds no launcher${name}Point`);
+  return points;
+}

@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
-import {readArguments, startChecks} from './run_support.mjs';
+import {launcherPoints, readArguments, startChecks} from './run_support.mjs';
 
 const args = readArguments();
 const shots = args.shots || null;
@@ -72,6 +72,7 @@ const nextFrames = () => inSession('POST', '/execute/async', {args: [], script:
   'var done = arguments[0]; requestAnimationFrame(function () { requestAnimationFrame(function () { done(1); }); });'});
 
 const launcherSelector = 'canvas.wg-window:not(.wg-scene)';
+const launcherPoint = launcherPoints();
 const launcherPainted = `var c = document.querySelector('${launcherSelector}');
   return !!c && c.getContext('2d').getImageData(150, 77, 1, 1).data[3] === 255;`;
 // A click at a point of the launcher's own 300x154 pixels, then a small move, which shows the choice made.
@@ -115,13 +116,13 @@ try {
   check(await until(launcherPainted, 60), 'the launcher is drawn');
   console.log(`info webkit: page load -> launcher shown in ${Date.now() - loadStart} ms`);
 
-  await clickLauncher(150, 92);
+  await clickLauncher(...launcherPoint.Windowed);
   const windowedRed = await until(`var d = document.querySelector('${launcherSelector}').getContext('2d')
       .getImageData(113, 85, 87, 16).data, red = 0;
     for (var i = 0; i < d.length; i += 4) if (d[i] > 200 && d[i + 1] < 60) ++red;
     return red > 20 && red;`, 10);
   check(windowedRed > 20 && await redIn([110, 65, 200, 81]) === 0, 'a click on "Windowed" shows it red, "800x600x32" grey');
-  await clickLauncher(80, 128);
+  await clickLauncher(...launcherPoint.Run);
   check(await until(`var c = document.querySelector('canvas.wg-scene');
                      return !!c && c.style.display === 'block' && !document.querySelector('${launcherSelector}');`, 30),
         'Run opens the scene in place of the launcher');

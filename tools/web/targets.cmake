@@ -83,7 +83,7 @@ target_link_options(wintergreet PRIVATE
   -sLEGACY_GL_EMULATION=1 -sASYNCIFY=1 -sASYNCIFY_IGNORE_INDIRECT=1 -sASYNCIFY_STACK_SIZE=65536 -sMODULARIZE=1 -sEXPORT_NAME=Wintergreet
   -sSINGLE_FILE=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0 -sINITIAL_MEMORY=33554432
   "-sASYNCIFY_IMPORTS=['WebPageWaitForInput','WebPageWaitForFrame','WebPageSleep','WebPageShowDialog']"
-  "-sEXPORTED_FUNCTIONS=['_main','_WebAudioRender','_WebCardText','_WebCardCheck','_WebCardTitle','_WebCardBlock','_WebCardTakeGreeting','_WebTouchTargets','_WebSceneSteps']"
+  "-sEXPORTED_FUNCTIONS=['_main','_WebAudioRender','_WebCardText','_WebCardLargestText','_WebCardCheck','_WebCardTitle','_WebCardBlock','_WebCardTakeGreeting','_WebTouchTargets','_WebSceneSteps']"
   "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']" --closure=0)
 # The script is only a part of the page, made in a folder of its own: the build's top folder holds the page alone.
 set_target_properties(wintergreet PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page-parts)
