@@ -58,12 +58,12 @@ passed() { awk -F '\t' -v name="$1" '$1 == name && $4 == 0 { found = 1 } END { e
 
 # The table of stages, in the order they started, with the whole run's time; also after a failure or an interrupt.
 print_times() {
-  printf '\n%-34s %8s %8s %8s  %s\n' stage "start/s" "end/s" "took/s" result
+  printf '\n%-38s %8s %8s %8s  %s\n' stage "start/s" "end/s" "took/s" result
   sort -t $'\t' -k2,2n "$times" | while IFS=$'\t' read -r name started ended result; do
-    printf '%-34s %8d %8d %8d  %s\n' "$name" "$started" "$ended" "$((ended - started))" \
+    printf '%-38s %8d %8d %8d  %s\n' "$name" "$started" "$ended" "$((ended - started))" \
       "$( ((result == 0)) && echo passed || echo "FAILED ($result)")"
   done
-  printf '%-34s %8d %8d %8d\n' "the whole run" 0 "$SECONDS" "$SECONDS"
+  printf '%-38s %8d %8d %8d\n' "the whole run" 0 "$SECONDS" "$SECONDS"
 }
 trap print_times EXIT
 

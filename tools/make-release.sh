@@ -31,6 +31,18 @@ if [[ -n $changes && $dist == dist ]]; then
   exit 1
 fi
 [[ -z $changes ]] || echo "make-release: the tree has changes that are not committed: this is a trial release, in $dist/"
+# The old release goes when the new one takes its place: anything else in the folder would go with it.
+if [[ -d $dist ]]; then
+  strangers=$(cd "$dist" && find . -mindepth 1 -maxdepth 1 -printf '%P\n' | LC_ALL=C sort |
+              grep -v -x -e SHA256SUMS -e 'wintergreet_.*\.deb' -e 'wintergreet-.*-windows\.zip' -e 'wintergreet-.*\.html' ||
+              true)
+  if [[ -n $strangers ]]; then
+    echo "make-release: refused, $dist/ holds what is not part of a release, which replacing it would remove:" >&2
+    echo "$strangers" | head -n 20 >&2
+    echo "make-release: move it elsewhere first" >&2
+    exit 1
+  fi
+fi
 
 version=$(tools/project-version.sh)
 # Each build's output goes to a log of its own, shown when the build fails.
@@ -78,8 +90,7 @@ package_release() {
 quietly package with_page "$package_build" package_release
 
 # Each file is named with the version. The new release is made whole in a folder beside the old one, then the two
-# trade places in one step (no moment without a release, none with half of one); the old one is then removed, and
-# anything it held besides a release is named.
+# trade places in one step (no moment without a release, none with half of one); the old one is then removed.
 step "swapping the new release into $dist/"
 new=$(mktemp -d "$root/build-$dist-new-XXXXXX")
 mv "$logs"/wintergreet_*.deb "$new/"
@@ -88,10 +99,6 @@ cp "$page" "$new/wintergreet-$version.html"
 chmod 755 "$new"
 (cd "$new" && sha256sum -- * > SHA256SUMS)
 if [[ -d $dist ]]; then
-  left=$(cd "$dist" && find . -mindepth 1 -maxdepth 1 -printf '%P\n' | LC_ALL=C sort |
-         grep -v -x -e SHA256SUMS -e 'wintergreet_.*\.deb' -e 'wintergreet-.*-windows\.zip' -e 'wintergreet-.*\.html' || true)
-  [[ -z $left ]] || echo "make-release: $dist/ also held what is not part of a release, removed with the old release:" \
-    $left >&2
   python3 - "$new" "$dist" <<'EOF'
 import ctypes, os, sys
 RENAME_EXCHANGE = 2

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# tools/make-release.sh refuses a tree whose release would not be the commit it names, before it builds anything and
-# without touching the release already in dist/: a tree with a change, a new file or a deleted one not committed,
-# and a folder that is no git tree at all. (The release it does make is checked by release.sh, at the end of
-# ./test.sh.)
+# tools/make-release.sh refuses, before it builds anything and without touching the release already in dist/: a
+# tree whose release would not be the commit it names (a change, a new file or a deleted one not committed, a folder
+# that is no git tree at all), and a dist/ that holds a file of somebody's besides the release, which replacing the
+# release would remove. (The release it does make is checked by release.sh, at the end of ./test.sh.)
 #   tests/packaging/release_refusals.sh SOURCE-DIR
 set -euo pipefail
 source_dir=$1
@@ -29,18 +29,19 @@ rows=(
   "new file|echo notes > notes.txt|notes.txt"
   "deleted file|rm .gitignore|.gitignore"
   "no git tree|rm -rf .git|not a git work tree"
+  "a file of somebody's in dist|echo mine > dist/notes.txt|notes.txt"
 )
 for row in "${rows[@]}"; do
   IFS='|' read -r name change named <<< "$row"
   tree=$(make_tree "${name// /-}")
   (cd "$tree" && eval "$change")
+  before=$(cd "$tree/dist" && ls -A && cat -- *)
   status=0
   (cd "$tree" && ./tools/make-release.sh > "$work/out" 2> "$work/err") || status=$?
   ((status == 1)) || fail "$name: make-release exited with $status: $(cat "$work/out" "$work/err")"
   grep -qF -- "$named" "$work/err" || fail "$name: the refusal does not name $named: $(cat "$work/err")"
   [[ ! -s $work/out ]] || fail "$name: make-release went on: $(cat "$work/out")"
-  [[ $(cat "$tree/dist/SHA256SUMS") == "the old release" && $(ls -A "$tree/dist") == SHA256SUMS ]] ||
-    fail "$name: dist/ changed"
+  [[ $(cd "$tree/dist" && ls -A && cat -- *) == "$before" ]] || fail "$name: dist/ changed"
   [[ -z $(find "$tree" -maxdepth 1 -name 'build-*') ]] || fail "$name: make-release left $(ls -d "$tree"/build-*)"
 done
 echo "PASS: ${#rows[@]} trees refused before anything was built, the old release left as it was"
