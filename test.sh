@@ -134,12 +134,13 @@ sanitizer_build=$!
 wait "$tests_for_use" || true
 wait "$sanitizer_build" || true
 
-# The code that must build for Windows too, file by file, then the Windows build, cross-compiled with mingw-w64.
 if passed "building with the sanitizers"; then
   stage "testing the build with the sanitizers" run_suite build-sanitize "$sanitized_long_run_minutes" \
     "${ctest_arguments[@]}" &
   sanitizer_tests=$!
 fi
+# Beside those: the code that must build for Windows too, file by file, then the Windows build, cross-compiled
+# with mingw-w64.
 {
   stage "checking the portable code" beside ./tools/check-portability.sh || true
   stage "building for Windows" beside ./tools/build-windows.sh || true
