@@ -3,6 +3,7 @@
 # Usage: tools/make-package.sh [-DWG_GREETING=FILE] [-DWG_WEB_PAGE=PAGE]
 #   WG_GREETING   a greeting file of one's own, built into the program
 #   WG_WEB_PAGE   the web page to install with it (tools/make-release.sh gives the one tools/build-web.sh made)
+# $WG_PACKAGE_BUILD names another build folder (tools/make-release.sh packs the build for use, build/).
 set -euo pipefail
 greeting="" page=""
 for arg in "$@"; do
@@ -27,7 +28,7 @@ if ! dpkg-query -W -f='${Status}' dpkg-dev 2>/dev/null | grep -q "install ok ins
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends dpkg-dev
 fi
 
-build=build-package
+build=${WG_PACKAGE_BUILD:-build-package}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DWG_SANITIZE=OFF "-DWG_GREETING=$greeting" \
       "-DWG_WEB_PAGE=$page" > /dev/null
 cmake --build "$build" -j"$(nproc)" --target wg_package_contents

@@ -6,6 +6,7 @@
 
 #include "tests/bench_equivalence/checksum_file.h"
 #include "tests/bench_equivalence/scene_walk.h"
+#include "tests/support/test_paths.h"
 
 // Names the walk in test output, instead of its bytes.
 void PrintTo(SceneWalk walk, std::ostream* out) { *out << WalkName(walk); }
@@ -15,15 +16,15 @@ namespace {
 // The Linux build's record; the Windows build has its own (tests/windows/frame_checksums_windows.txt), and
 // tests/windows/frame_records_test.cpp says where the two may differ. tools/record-frames.sh writes both.
 #ifndef WG_FRAME_CHECKSUMS
-#define WG_FRAME_CHECKSUMS WG_SOURCE_DIR "/tests/bench_equivalence/frame_checksums.txt"
+#define WG_FRAME_CHECKSUMS "tests/bench_equivalence/frame_checksums.txt"
 #endif
-const char* const checksumPath = WG_FRAME_CHECKSUMS;
+const std::string checksumPath = SourcePath(WG_FRAME_CHECKSUMS);
 
 class FrameEquivalence : public ::testing::TestWithParam<SceneWalk> {};
 
 TEST_P(FrameEquivalence, EveryFrameAsRecorded) {
   RecordedChecksums recorded;
-  ASSERT_EQ(ReadChecksumFile(checksumPath, &recorded), 1) << checksumPath;
+  ASSERT_EQ(ReadChecksumFile(checksumPath.c_str(), &recorded), 1) << checksumPath;
   // Checksums are only comparable for the same pictures on the same software renderer.
   ASSERT_EQ(ArtworkChecksum(), recorded.artwork)
       << "the pictures or the overlay face changed since the checksums were recorded: record them again "

@@ -9,10 +9,11 @@
 #include <functional>
 
 #include "tests/capture/child_program.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
-const std::string recorder = CAPTURE_PROGRAM;
+const std::string recorder = BuildPath("wintergreet-capture");
 const std::string oldVideo = "the user's own video\n";
 
 // A reader that waits for ever would hang the suite: the time limit makes it a failure instead.

@@ -17,10 +17,11 @@
 #include <map>
 
 #include "tests/capture/child_program.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
-const std::string recorder = CAPTURE_PROGRAM;
+const std::string recorder = BuildPath("wintergreet-capture");
 const std::string oldVideo = "the user's own video\n";
 const std::string greetingText = "from: Anna\nHello\n";
 

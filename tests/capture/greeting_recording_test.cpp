@@ -13,12 +13,13 @@
 #include "scene/scene_host.h"
 #include "tests/capture/media_readback.h"
 #include "tests/support/gl_harness.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/warning_boxes.h"
 
 namespace {
 
 const std::string video = std::string(GREETING_CLIP_FOLDER) + "/greeting.mp4";
-const std::string greetingFile = GREETING_FILE;
+const std::string greetingFile = SourcePath(GREETING_FILE);
 
 // Line k's travel begins in frame 580 + 440 k: the opening crossing's last frame (181 + 399) begins line 0.
 constexpr long firstLineFrame = 580;

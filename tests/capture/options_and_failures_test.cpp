@@ -8,11 +8,12 @@
 #include "capture/capture_options.h"
 #include "resources/version.h"
 #include "tests/capture/child_program.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
-const std::string recorder = CAPTURE_PROGRAM;
-const std::string greetings = std::string(WG_SOURCE_DIR) + "/tests/capture/greetings/";
+const std::string recorder = BuildPath("wintergreet-capture");
+const std::string greetings = SourcePath("tests/capture/greetings/");
 
 struct Refusal {
   std::vector<std::string> args;

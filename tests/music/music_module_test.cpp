@@ -11,10 +11,7 @@
 #include <numeric>
 #include <sstream>
 #include <string>
-
-#ifndef WG_MUSIC_MODULE
-#error "WG_MUSIC_MODULE must name the stored module"
-#endif
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -24,8 +21,10 @@ constexpr int kHighestPeak = 29491;            // 0.9 of full scale: headroom fo
 constexpr double kEnvelopeToleranceDb = 1.5;   // per half-second window, once the players' gain difference is removed
 constexpr double kEnvelopeCorrelation = 0.98;  // below this, one player is missing a voice somewhere
 
+std::string ModulePath() { return SourcePath("resources/music.xm"); }
+
 const std::vector<uint8_t>& ReadModuleBytes() {
-    static const std::vector<uint8_t> bytes = ReadWholeFile(WG_MUSIC_MODULE);
+    static const std::vector<uint8_t> bytes = ReadWholeFile(ModulePath());
     return bytes;
 }
 
@@ -165,7 +164,7 @@ TEST(MusicModule, LibxmpAndOpenmptAgreeOnTheSong) {
 
     // openmpt123 reports no speed or tempo; its duration, set against the header's rows, speed and
     // tempo, is what witnesses them.
-    const std::string info = CaptureCommand(QuoteForShell(FindOpenmptCommand()) + " --info -- " + QuoteForShell(WG_MUSIC_MODULE) + " 2>&1");
+    const std::string info = CaptureCommand(QuoteForShell(FindOpenmptCommand()) + " --info -- " + QuoteForShell(ModulePath()) + " 2>&1");
     EXPECT_EQ(FindInfoField(info, "Channels"), std::to_string(facts.channels)) << info;
     EXPECT_EQ(FindInfoField(info, "Orders"), std::to_string(facts.songLength)) << info;
     ASSERT_NE(FindInfoField(info, "Duration"), "") << info;
@@ -183,7 +182,7 @@ TEST(MusicModule, LibxmpRenderIsAudibleThroughoutAndBelowFullScale) {
 
 TEST(MusicModule, BothPlayersRenderTheSameLoudnessEnvelope) {
     const StereoPcm libxmp = RenderOnePassWithLibxmp(ReadModuleBytes());
-    const StereoPcm openmpt = RenderWithOpenmpt(WG_MUSIC_MODULE, 0);
+    const StereoPcm openmpt = RenderWithOpenmpt(ModulePath(), 0);
     EXPECT_NEAR(openmpt.Seconds(), libxmp.Seconds(), 0.5);
     const std::vector<double> a = MeasureWindowLevels(libxmp, 0.5), b = MeasureWindowLevels(openmpt, 0.5);
     ASSERT_GT(std::min(a.size(), b.size()), 300u);
@@ -227,7 +226,7 @@ TEST(MusicModule, SongPlaysOnFromTheRestartPositionAfterItsEnd) {
     }
 
     // openmpt123 asked for one repeat plays the song twice, the second time like the first.
-    const StereoPcm twice = RenderWithOpenmpt(WG_MUSIC_MODULE, 1);
+    const StereoPcm twice = RenderWithOpenmpt(ModulePath(), 1);
     EXPECT_NEAR(twice.Seconds(), 2 * songSeconds, 0.5);
     const std::vector<double> again = MeasureWindowLevels(twice, 0.5, songSeconds + 2.0), once = MeasureWindowLevels(twice, 0.5, 2.0);
     ASSERT_GE(again.size(), 12u);

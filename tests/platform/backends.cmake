@@ -33,6 +33,6 @@ function(wg_add_contract_tests backend)
     target_compile_definitions(${name} PRIVATE WG_BACKEND_HAS_DEVICES=${has_devices})
     set_target_properties(${name} PROPERTIES WG_BACKEND wg_platform_${backend})
     gtest_discover_tests(${name} TEST_PREFIX "${backend}." WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                         DISCOVERY_TIMEOUT 60)
+                         DISCOVERY_TIMEOUT 60 PROPERTIES LABELS quick)
   endforeach()
 endfunction()

@@ -14,6 +14,7 @@
 
 #include "platform/bitmap_decode.h"
 #include "scene/glyph_repertoire.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ struct LoadedBitmap {
 
 LoadedBitmap LoadPicture(const std::string& name) {
   LoadedBitmap loaded;
-  std::ifstream file(std::string(WG_SOURCE_DIR) + "/resources/" + name, std::ios::binary);
+  std::ifstream file(SourcePath("resources/" + name), std::ios::binary);
   loaded.bytes.assign(std::istreambuf_iterator<char>(file), {});
   loaded.ok = !loaded.bytes.empty() && DecodeBitmapFile(loaded.bytes.data(), loaded.bytes.size(), &loaded.bitmap) == 1;
   return loaded;

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "platform/resources.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
 std::vector<unsigned char> FileBytes(const std::string& name) {
-  std::ifstream file(std::string(WG_SOURCE_DIR) + "/resources/" + name, std::ios::binary);
+  std::ifstream file(SourcePath("resources/" + name), std::ios::binary);
   return {std::istreambuf_iterator<char>(file), {}};
 }
 

@@ -18,6 +18,7 @@
 #include "scene/glyph_repertoire.h"
 #include "scene/greeting_text.h"
 #include "scene/utf8_text.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -310,9 +311,9 @@ TEST(GreetingText, TitleNamesTheSenderAsTextOrNobody) {
 TEST(GreetingText, AcceptsExactlyTheCharactersWhoseCellsHaveInk) {
   std::vector<unsigned char> files[2];
   DecodedBitmap strips[2]{};
-  const char* names[2] = {"/resources/122-glyph-strip.bmp", "/resources/125-glyph-strip-extra.bmp"};
+  const char* names[2] = {"resources/122-glyph-strip.bmp", "resources/125-glyph-strip-extra.bmp"};
   for (int i = 0; i < 2; ++i) {
-    std::ifstream file(std::string(WG_SOURCE_DIR) + names[i], std::ios::binary);
+    std::ifstream file(SourcePath(names[i]), std::ios::binary);
     files[i].assign(std::istreambuf_iterator<char>(file), {});
     ASSERT_EQ(DecodeBitmapFile(files[i].data(), files[i].size(), &strips[i]), 1) << names[i];
     ASSERT_EQ(strips[i].width, 2048);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/bench_equivalence/checksum_file.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 // At most one frame in fifty may differ outside the overlay's frames.
@@ -20,8 +21,8 @@ constexpr size_t framesPerFlakeMismatch = 50;
 
 TEST(FrameRecords, WindowsFramesDifferFromLinuxOnlyWithTheOverlayOnOrInAFewFlakeFrames) {
   RecordedChecksums linux, windows;
-  ASSERT_EQ(ReadChecksumFile(WG_SOURCE_DIR "/tests/bench_equivalence/frame_checksums.txt", &linux), 1);
-  ASSERT_EQ(ReadChecksumFile(WG_SOURCE_DIR "/tests/windows/frame_checksums_windows.txt", &windows), 1);
+  ASSERT_EQ(ReadChecksumFile(SourcePath("tests/bench_equivalence/frame_checksums.txt").c_str(), &linux), 1);
+  ASSERT_EQ(ReadChecksumFile(SourcePath("tests/windows/frame_checksums_windows.txt").c_str(), &windows), 1);
   EXPECT_EQ(windows.artwork, linux.artwork);
   EXPECT_EQ(windows.renderer, linux.renderer);
 

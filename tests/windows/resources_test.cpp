@@ -16,6 +16,7 @@
 #include "platform/resources.h"
 #include "resources/version.h"
 #include "tests/support/resource_tables.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ Bytes EntryBytes(const ResourceEntry* entry) {
 
 TEST(WindowsResources, TheModuleIsStoredUnderTheTypeNamedRtRcdata) {
   const Bytes module = LockedResource("MUSIC", "RT_RCDATA");
-  const Bytes file = ReadWholeFile(WG_SOURCE_DIR "/resources/music.xm");
+  const Bytes file = ReadWholeFile(SourcePath("resources/music.xm"));
   ASSERT_GT(file.size(), 60u);
   EXPECT_EQ(module, file);
   // The numeric raw-data type is a different type: the program would not find its music there.
@@ -55,7 +56,7 @@ TEST(WindowsResources, TheModuleIsStoredUnderTheTypeNamedRtRcdata) {
 TEST(WindowsResources, TheBackendFindsTheModuleInPlaceAndOnlyUnderItsNamedType) {
   const ResourceEntry* module = FindNamedResource(resourceTypeNamedRawData, "MUSIC");
   ASSERT_NE(module, nullptr);
-  EXPECT_EQ(EntryBytes(module), ReadWholeFile(WG_SOURCE_DIR "/resources/music.xm"));
+  EXPECT_EQ(EntryBytes(module), ReadWholeFile(SourcePath("resources/music.xm")));
   HRSRC found = FindResourceA(nullptr, "MUSIC", "RT_RCDATA");
   EXPECT_EQ(module->data, LockResource(LoadResource(nullptr, found)));
   EXPECT_EQ(FindNamedResource(resourceTypeNamedRawData, "MUSIC"), module) << "an entry keeps its place";
@@ -76,7 +77,7 @@ TEST(WindowsResources, TheBackendDecodesEachPictureAsItsFile) {
                   {125, "125-glyph-strip-extra"}};
   for (const auto& picture : pictures) {
     SCOPED_TRACE(picture.file);
-    const Bytes file = ReadWholeFile(std::string(WG_SOURCE_DIR "/resources/") + picture.file + ".bmp");
+    const Bytes file = ReadWholeFile(SourcePath(std::string("resources/") + picture.file + ".bmp"));
     DecodedBitmap expected{}, loaded{};
     ASSERT_EQ(DecodeBitmapFile(file.data(), file.size(), &expected), 1);
     ASSERT_EQ(LoadBitmapResource(picture.number, &loaded), 1);
