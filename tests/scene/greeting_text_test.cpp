@@ -392,7 +392,7 @@ TEST(GreetingText, TheMarksListedAreTheMarksTheFontDraws) {
 
 // The README is written by hand, not made by the build: it must list the same marks.
 TEST(GreetingText, TheReadmeListsTheMarksTheFontDraws) {
-  std::ifstream readme(std::string(WG_SOURCE_DIR) + "/README.md", std::ios::binary);
+  std::ifstream readme(SourcePath("README.md"), std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(readme), std::istreambuf_iterator<char>()};
   ASSERT_FALSE(text.empty());
   EXPECT_NE(text.find("the space and `" WG_DRAWN_MARKS "`"), std::string::npos)
