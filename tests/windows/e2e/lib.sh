@@ -51,12 +51,14 @@ window_geometry() {
                             /Height:/ {h=$NF} END {print w "x" h "+" x "+" y}'
 }
 
-# wait_for_window NAME SECONDS: prints the id once the window is there; fails when it is not within the time.
+# wait_for_window NAME SECONDS: prints the id once the window shows; fails when it does not within the time. Wine
+# makes the X window before it shows it, and sizes and places it while it is still unmapped (the launcher passes
+# through 300x154 and 292x127 before 320x240): only a mapped window stands where the program put it.
 wait_for_window() {
   local name=$1 tenths=$(($2 * 10)) id=""
   while ((tenths-- > 0)); do
     id=$(window_id "$name")
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    [[ -n "$id" ]] && xwininfo -id "$id" 2> /dev/null | grep -q 'Map State: IsViewable' && { echo "$id"; return 0; }
     sleep 0.1
   done
   fail "no window \"$name\" within $2 s"
