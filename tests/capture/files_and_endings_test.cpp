@@ -244,10 +244,11 @@ TEST(Recorder, RequestToEndWhileTheOptionsAreReadIsAnInterruption) {
   const std::string folder = FreshDirectory();
   const std::string greetingPath = folder + "/greeting";
   std::ofstream(greetingPath) << "Hi\n";
-  // The request comes as the recorder opens the greeting file, delivered by the tracer then.
+  // The request comes as the recorder opens the greeting file, delivered by the tracer then. The leak checker of a
+  // sanitizer build cannot run under a tracer (it ends the program with an error of its own): it is off here.
   ChildProgram child = StartChild({"strace", "-f", "-o", "/dev/null", "-P", greetingPath, "-e", "trace=openat", "-e",
                                    "inject=openat:signal=TERM", recorder, "--greeting", greetingPath, "-o", "clip.mp4"},
-                                  folder, {"-DISPLAY"});
+                                  folder, {"-DISPLAY", "ASAN_OPTIONS=detect_leaks=0"});
   std::string rest;
   EXPECT_EQ(FinishChild(&child, &rest), 130) << rest;
   EXPECT_NE(rest.find("interrupted: nothing was written"), std::string::npos) << rest;
