@@ -34,8 +34,6 @@ jobs=${WG_JOBS:-2}
 # NodeSource's node (where it replaces Debian's) does not look in Debian's module folder, where emcc's acorn is.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-step() { printf '== %s (at %d s)\n' "$*" "$SECONDS"; }
-
 as_root() {
   if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
 }
@@ -59,19 +57,6 @@ install_missing() {
     -o DPkg::Lock::Timeout=600 "${missing[@]}"
 }
 
-# fetch_source PACKAGE DEV-PACKAGE: Debian's source of PACKAGE, the version this machine's DEV-PACKAGE comes from
-# (the one the Linux build links), checked against the archive's signatures (tools/fetch-debian-source.sh), into
-# $deps/src; `source` is set to its folder. The versions are in the cache's key (tools/cached-deps.sh): a library
-# made here is made again whenever one of them changes.
-fetch_source() {
-  local version
-  version=$(dpkg-query -W -f='${source:Version}' "$2" 2>/dev/null || true)
-  rm -rf "$deps/src/$1"*
-  step "fetching $1 ${version:-(newest)} source"
-  "$root/tools/fetch-debian-source.sh" "$deps" "$1" "$version"
-  source=$(find "$deps/src" -mindepth 1 -maxdepth 1 -type d -name "$1-*" | head -n 1)
-}
-
 # emcc is a Python program, and its start-up at each file compiled took most of the libraries' build time on a busy
 # machine. Their files are compiled by the clang emcc runs, with the options emcc gives it for -Os (both libraries
 # are built with -Os, FreeType as MinSizeRel): the libraries come out byte for byte as emcc makes them.
@@ -85,7 +70,6 @@ find_wasm_compiler() {
 # libxmp: the version the Linux build links, trimmed to what an XM module needs (no depackers, no ProWizard).
 build_libxmp() {
   local source
-  [[ -f $prefix/lib/libxmp.a ]] && return 0
   fetch_source libxmp libxmp-dev
   step "building libxmp for the web"
   find_wasm_compiler
@@ -117,7 +101,6 @@ make_libxmp_static() {
 # FreeType renders the launcher's labels and the overlay's digits with the same masks as the desktop editions.
 build_freetype() {
   local source
-  [[ -f $prefix/lib/libfreetype.a ]] && return 0
   fetch_source freetype libfreetype-dev
   step "building FreeType for the web"
   find_wasm_compiler
@@ -136,7 +119,6 @@ build_freetype() {
 # FreeType carries for its gzip streams.
 build_zlib() {
   local source
-  [[ -f $prefix/lib/libz.a ]] && return 0
   fetch_source zlib zlib1g-dev
   step "building zlib for the web"
   find_wasm_compiler
@@ -152,17 +134,8 @@ build_zlib() {
 }
 
 install_missing
-# One build at a time makes or changes the cached libraries; the others wait for it and then find them made. They
-# are remade from nothing whenever a compiler, a library's version or the recipe (these scripts) changes.
-lock_cached_deps web
-deps_key=$(cached_deps_key "$root/tools/web/compile-without-emcc.sh")
-cached_deps_current "$deps" "$deps_key" || rm -rf "$deps"
-mkdir -p "$deps"
-build_libxmp
-build_freetype
-build_zlib
-cached_deps_made "$deps" "$deps_key"
-unlock_cached_deps
+# Remade from nothing whenever a compiler, a library's version or the recipe (these scripts) changes.
+make_cached_deps web "$root/tools/web/compile-without-emcc.sh" -- build_libxmp build_freetype build_zlib
 ((deps_only == 0)) || exit 0
 
 # emcmake would run the build's tools under node with a flag that node 20 no longer knows.

@@ -39,14 +39,13 @@ for option in "$@"; do
   esac
 done
 prefix=$deps/prefix                       # the cross-built libxmp and GoogleTest, headers and static libraries
+pristine_prefix=$WG_CACHE/wine-prefix     # Wine's, copied into each build (make_wine_prefix)
 toolchain=$root/tools/windows/mingw-w64.cmake
 triplet=x86_64-w64-mingw32
 jobs=${WG_JOBS:-2}
 
 export WINEPREFIX=${WINEPREFIX:-$root/build-windows/wine-prefix}
 export WINEDEBUG=${WINEDEBUG:--all}
-
-step() { printf '== %s (at %d s)\n' "$*" "$SECONDS"; }
 
 install_missing() {
   if ! "$root/tools/install-deps.sh" --windows; then
@@ -55,21 +54,10 @@ install_missing() {
   fi
 }
 
-# Debian's libxmp source, the same version as the Linux build links when that is installed, checked against the
-# archive's signatures (tools/fetch-debian-source.sh).
-fetch_libxmp_source() {
-  step "fetching libxmp ${1:-(newest)} source"
-  "$root/tools/fetch-debian-source.sh" "$deps" libxmp "$1"
-}
-
+# libxmp: the version the Linux build links.
 build_libxmp() {
-  local version
-  version=$(dpkg-query -W -f='${source:Version}' libxmp-dev 2>/dev/null || true)
-  [[ -f $prefix/lib/libxmp.a && $(cat "$deps/libxmp-version" 2>/dev/null) == "$version" ]] && return 0
-  rm -rf "$deps/src" "$deps/libxmp-version"
-  fetch_libxmp_source "$version"
   local source
-  source=$(find "$deps/src" -mindepth 1 -maxdepth 1 -type d -name 'libxmp-*' | head -n 1)
+  fetch_source libxmp libxmp-dev
   step "building libxmp for Windows (static)"
   # An empty header-dependency list: make would otherwise first run the compiler over every file, one after another,
   # for a list only a rebuild uses, and this source tree is built once.
@@ -77,11 +65,9 @@ build_libxmp() {
    ./configure -q --host=$triplet --prefix="$prefix" --enable-static --disable-shared CC=$triplet-gcc-posix &&
    : > depend && make -s -j"$jobs" && make -s install) > "$deps/libxmp-build.log" 2>&1 ||
     { tail -n 30 "$deps/libxmp-build.log" >&2; exit 1; }
-  echo "$version" > "$deps/libxmp-version"
 }
 
 build_googletest() {
-  [[ -f $prefix/lib/cmake/GTest/GTestConfig.cmake ]] && return 0
   step "building GoogleTest for Windows"
   cmake -S /usr/src/googletest -B "$deps/googletest-build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_GMOCK=OFF > /dev/null
@@ -94,32 +80,22 @@ build_googletest() {
 # and browser engines; those DLLs are switched off for the set-up.
 make_wine_prefix() {
   [[ -f $WINEPREFIX/system.reg ]] && return 0
-  local pristine=$WG_CACHE/wine-prefix
-  local key
-  key=$(cached_deps_key)
-  if ! cached_deps_current "$pristine" "$key"; then
-    step "creating a pristine Wine prefix"
-    rm -rf "$pristine"
-    WINEPREFIX=$pristine WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i > /dev/null 2>&1
-    WINEPREFIX=$pristine wineserver -w
-    cached_deps_made "$pristine" "$key"
-  fi
+  lock_cached_deps windows   # the lock the libraries are made under: one for all that this build caches
+  make_cached_folder "$pristine_prefix" -- make_pristine_prefix
   mkdir -p "$(dirname "$WINEPREFIX")"
-  cp -a "$pristine" "$WINEPREFIX"
+  cp -a "$pristine_prefix" "$WINEPREFIX"
+  unlock_cached_deps
+}
+make_pristine_prefix() {
+  step "creating a pristine Wine prefix"
+  WINEPREFIX=$pristine_prefix WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i > /dev/null 2>&1
+  WINEPREFIX=$pristine_prefix wineserver -w
 }
 
 install_missing
-# One build at a time makes or changes the cached libraries; the others wait for it and then find them made.
-lock_cached_deps windows
 # The libraries are remade from nothing whenever the compiler or the recipe (this script, its toolchain file) changes.
-deps_key=$(cached_deps_key "$toolchain")
-cached_deps_current "$deps" "$deps_key" || rm -rf "$deps"
-mkdir -p "$deps"
-build_libxmp
-build_googletest
-cached_deps_made "$deps" "$deps_key"
+make_cached_deps windows "$toolchain" -- build_libxmp build_googletest
 make_wine_prefix
-unlock_cached_deps
 
 # The build runs programs of its own under Wine (the resource and icon tools, test discovery): one server for
 # all, with Wine's services started apart so that they hold none of the build's output open.

@@ -4,6 +4,9 @@
 # the folder is remade from nothing: a cached library can only ever be one a clean build would make.
 WG_CACHE=${WG_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/wintergreet}
 
+# step TEXT: a line of the build's progress, with the seconds since the script started.
+step() { printf '== %s (at %d s)\n' "$*" "$SECONDS"; }
+
 # cached_deps_key RECIPE...: the stamp: the Debian versions of the compilers and of the sources the libraries come
 # from, and the contents of the recipe files (the calling script, this one, the source fetcher and any named).
 cached_deps_key() {
@@ -30,3 +33,42 @@ lock_cached_deps() {
   flock "$wg_cache_lock"
 }
 unlock_cached_deps() { exec {wg_cache_lock}>&-; }
+
+# make_cached_folder FOLDER RECIPE... -- STEP...: FOLDER as the STEP functions make it, one after another, from
+# nothing, unless it is complete and stamped with the key they would stamp it with now (cached_deps_key RECIPE...).
+# The caller holds the folder's lock (lock_cached_deps).
+make_cached_folder() {
+  local folder=$1 recipes=() key step
+  shift
+  while [[ $1 != -- ]]; do recipes+=("$1"); shift; done
+  shift
+  key=$(cached_deps_key "${recipes[@]}")
+  cached_deps_current "$folder" "$key" && return 0
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  for step in "$@"; do "$step"; done
+  cached_deps_made "$folder" "$key"
+}
+
+# make_cached_deps NAME RECIPE... -- STEP...: the cross build's libraries, $deps, made by the STEP functions (see
+# make_cached_folder) under the lock NAME: one build at a time makes or changes them; another waits, then finds them
+# made.
+make_cached_deps() {
+  lock_cached_deps "$1"
+  shift
+  make_cached_folder "$deps" "$@"
+  unlock_cached_deps
+}
+
+# fetch_source PACKAGE DEV-PACKAGE: Debian's source of PACKAGE, the version this machine's DEV-PACKAGE comes from
+# (the one the Linux build links), checked against the archive's signatures (tools/fetch-debian-source.sh), into
+# $deps/src; `source` is set to its folder. The versions are in the cache's key (cached_deps_key): a library made
+# here is made again whenever one of them changes.
+fetch_source() {
+  local version
+  version=$(dpkg-query -W -f='${source:Version}' "$2" 2>/dev/null || true)
+  rm -rf "$deps/src/$1"*
+  step "fetching $1 ${version:-(newest)} source"
+  "$(dirname "${BASH_SOURCE[0]}")/fetch-debian-source.sh" "$deps" "$1" "$version"
+  source=$(find "$deps/src" -mindepth 1 -maxdepth 1 -type d -name "$1-*" | head -n 1)
+}

@@ -56,19 +56,15 @@ target_link_libraries(wg_platform_core PUBLIC wg_platform_web)
 add_library(wg_platform INTERFACE)
 target_link_libraries(wg_platform INTERFACE wg_platform_core wg_platform_web)
 
-add_subdirectory(resources)
-target_link_options(wg_embed PRIVATE ${wg_host_tool_options})
-add_subdirectory(music)
 # What the build's greeting tool reads its file with: the command-line tools' reading, on the system's calls.
 add_library(wg_system STATIC ${WG_SOURCE_DIR}/platform/posix/system.cpp)
 target_include_directories(wg_system PUBLIC ${WG_SOURCE_DIR})
-add_subdirectory(cli)
-add_subdirectory(scene)
+wg_add_program_folders(web)
+# The build's own tools among their targets run under node.
+target_link_options(wg_embed PRIVATE ${wg_host_tool_options})
 if(TARGET wg_greeting_source)
   target_link_options(wg_greeting_source PRIVATE ${wg_host_tool_options})
 endif()
-add_subdirectory(launcher)
-add_subdirectory(app)
 # What the page's card maker calls: the greeting check and the block, from the program itself; the greeting of a
 # link; the launcher's labels, where a tap lands; the scene's own step count, which the tests read.
 target_sources(wintergreet PRIVATE ${WG_SOURCE_DIR}/app/web_card.cpp ${WG_SOURCE_DIR}/app/web_handed_greeting.cpp

@@ -20,13 +20,7 @@ set(GLU_LIBRARY glu32)
 add_library(wg_bitmap STATIC ${WG_SOURCE_DIR}/platform/bitmap_decode.cpp)
 target_include_directories(wg_bitmap PUBLIC ${WG_SOURCE_DIR})
 add_subdirectory(${WG_SOURCE_DIR}/platform/win32 ${CMAKE_BINARY_DIR}/platform)
-add_subdirectory(resources)
-add_subdirectory(music)
-add_subdirectory(scene)
-add_subdirectory(launcher)
-add_subdirectory(app)
-add_subdirectory(cli)
-add_subdirectory(card)
+wg_add_program_folders(windows)
 
 # A windowed program: no console opens beside the launcher. The resources are the executable's own (the module
 # finds them with FindResourceA), so the embedded table of the Linux build is not linked.
