@@ -2,10 +2,11 @@
 // asks for chunks as its queue runs low, a ScriptProcessor asks in its callback where there is no worklet or the
 // worklet would not load, and each chunk is rendered by the program's feed.
 mergeInto(LibraryManager.library, {
-  $WebPageAudio__deps: ['$WebPageAudioFeed', 'WebAudioRender'],
+  $WebPageAudio__deps: ['$WebPageAudioFeed'],
   $WebPageAudio: {
     context: null,  // made (or resumed) in the gesture that asks for the scene, as browsers require
     output: null,   // the open output: {rate, taken, feeding, node, context}
+    // Frames in a chunk: about 46 ms at 44.1 kHz, one of the sizes a ScriptProcessor takes (a power of two).
     chunkFrames: 2048,
 
     Unlock: function() {

@@ -3,7 +3,7 @@
 // the program, so the page loads it from its own source (WebPageAudioFeed.toString()), never calling it here.
 mergeInto(LibraryManager.library, {
   $WebPageAudioFeed: function() {
-    var queuedChunks = 4;
+    var queuedChunks = 4;  // about 0.19 s of sound ahead of the output, at 2048 frames a chunk
     class Feed extends AudioWorkletProcessor {
       constructor() {
         super();

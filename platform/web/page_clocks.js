@@ -18,7 +18,9 @@ mergeInto(LibraryManager.library, {
     }
     return Asyncify.handleSleep(function(wakeUp) {
       var done = false;
-      var finish = function() { if (!done) { done = true; WebPageClock.frameStartedAt = performance.now(); wakeUp(); } };
+      var finish = function() {
+        if (!done) { done = true; WebPageClock.frameStartedAt = performance.now(); wakeUp(); }
+      };
       requestAnimationFrame(finish);
       if (document.hidden) setTimeout(finish, WebPageClock.hiddenFrameMilliseconds);
     });

@@ -64,7 +64,9 @@ mergeInto(LibraryManager.library, {
         return WebPageInput.PointParameter(point.x, point.y);
       };
       // The mouse events a browser makes up after a tap are left out: the tap was taken as it ended.
-      var fromTap = function() { return performance.now() - WebPageInput.lastTouch < WebPageInput.tapMouseMilliseconds; };
+      var fromTap = function() {
+        return performance.now() - WebPageInput.lastTouch < WebPageInput.tapMouseMilliseconds;
+      };
       canvas.addEventListener('mousemove', function(event) {
         if (!fromTap()) Queue(window, WM.MOUSEMOVE, 0, position(event));
       });
