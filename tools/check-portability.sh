@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Compiles the code that must build for Windows too (app/, launcher/, scene/, music/, the platform/ contract
+# Compiles the code that must build for Windows too (app/, launcher/, scene/, music/, web/'s C++, the platform/ contract
 # headers and platform/'s own portable sources) with the mingw-w64 cross compiler, one file at a time, and prints
 # every file that fails. Skipped, saying so, only where the cross compiler is not installed; under CI it then fails.
 set -uo pipefail
@@ -32,6 +32,8 @@ for folder in app launcher scene music; do
   files+=("$folder"/*.cpp "$folder"/*.h)
 done
 files+=(platform/*.h platform/*.cpp)
+# The web edition's calls into the program are portable code too, tested natively.
+files+=(web/*.cpp)
 
 # check FILE: a header is compiled as a file that includes it, so that it is checked as its users see it.
 check() {

@@ -3,8 +3,6 @@
 // is no worklet), and each chunk is rendered here, on the page's one thread, by the running feed.
 #include "platform/audio_out.h"
 
-#include <emscripten.h>
-
 #include <vector>
 
 #include "platform/web/page.h"
@@ -18,8 +16,9 @@ std::vector<short> chunk;
 
 }  // namespace
 
-// Called by the page for each chunk the output takes: the feed's sound, or silence when no feed runs.
-extern "C" EMSCRIPTEN_KEEPALIVE short* WebAudioRender(int frameCount) {
+// Called by the page for each chunk the output takes (exported with the page's other calls, tools/web/targets.cmake):
+// the feed's sound, or silence when no feed runs.
+extern "C" short* WebAudioRender(int frameCount) {
   chunk.assign(size_t(frameCount) * 2, 0);
   if (feedRender != nullptr) feedRender(feedSource, chunk.data(), frameCount);
   return chunk.data();

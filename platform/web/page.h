@@ -1,4 +1,4 @@
-// The functions of the page (page_library.js) the web backend calls: canvases, input, frames, dialogs, sound.
+// The functions of the page (its page_*.js scripts) the web backend calls: canvases, input, frames, dialogs, sound.
 #pragma once
 #include <cstdint>
 

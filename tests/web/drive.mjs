@@ -76,7 +76,7 @@ const requests = [];
 page.on('request', request => requests.push(request.url()));
 
 // The tests' hooks, in place before the page's own script runs: the test clock and the data handed over.
-await page.evaluateOnNewDocument((startTick, date, frames, audioFrames, noWorklet) => {
+await page.evaluateOnNewDocument((startTick, date, frames, audioFrames, refuseWorklet) => {
   // What the page hands over travels to the driver as base64: Firefox's protocol would send arrays number by number.
   const base64 = bytes => {
     let text = '';
@@ -91,6 +91,11 @@ await page.evaluateOnNewDocument((startTick, date, frames, audioFrames, noWorkle
     const rate = window.testResults.audioRate;
     return new OriginalAudioContext(rate ? {sampleRate: rate} : options);
   };
+  // An audio worklet that will not load (a page's content policy, a browser that refuses data: modules): the
+  // http run's sound has to come through the ScriptProcessor that stands in for the worklet then.
+  if (refuseWorklet && window.AudioWorklet) {
+    AudioWorklet.prototype.addModule = () => Promise.reject(new DOMException('refused by the test', 'AbortError'));
+  }
   window.wintergreetTest = {
     testClock: {startTick, date, frames},
     onTestFrame: (frame, rgb, width, height) => {
@@ -106,9 +111,6 @@ await page.evaluateOnNewDocument((startTick, date, frames, audioFrames, noWorkle
       results.audioFrames += Math.min(room, samples.length) / 2;
     },
     onWarningBox: (caption, text) => window.testResults.boxes.push(caption + ': ' + text),
-    // Served from another host over plain http a page has no AudioWorklet: the http run plays through the
-    // ScriptProcessor that stands in for it then.
-    noWorklet,
   };
 }, startTick, testDate, [blackFrame, ...litFrames], audioFrames, !!args.http);
 
@@ -245,7 +247,7 @@ try {
   let firstDifference = -1;
   for (let i = 0; i < native.length; ++i) if (played[i] !== native[i]) { firstDifference = i; break; }
   check(native.length === audioFrames * 2 && firstDifference === -1,
-        `the first 2 s handed to Web Audio (${args.http ? 'ScriptProcessor' : 'AudioWorklet'}) equal libxmp's native render` +
+        `the first 2 s handed to Web Audio (${args.http ? 'ScriptProcessor, the worklet refused' : 'AudioWorklet'}) equal libxmp's native render` +
         (firstDifference >= 0 ? ` (first difference at sample ${firstDifference})` : ''));
 
   // Escape ends the demo: the launcher comes back, ready to run again.

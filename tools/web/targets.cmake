@@ -67,8 +67,8 @@ if(TARGET wg_greeting_source)
 endif()
 # What the page's card maker calls: the greeting check and the block, from the program itself; the greeting of a
 # link; the launcher's labels, where a tap lands; the scene's own step count, which the tests read.
-target_sources(wintergreet PRIVATE ${WG_SOURCE_DIR}/app/web_card.cpp ${WG_SOURCE_DIR}/app/web_handed_greeting.cpp
-               ${WG_SOURCE_DIR}/app/web_touch_targets.cpp ${WG_SOURCE_DIR}/app/web_scene_time.cpp)
+target_sources(wintergreet PRIVATE ${WG_SOURCE_DIR}/web/web_card.cpp ${WG_SOURCE_DIR}/web/web_handed_greeting.cpp
+               ${WG_SOURCE_DIR}/web/web_touch_targets.cpp ${WG_SOURCE_DIR}/web/web_scene_time.cpp)
 
 # The program as one script: the wasm inside it (base64), started by the page as often as the launcher is shown.
 # ASYNCIFY lets its blocking loops yield to the browser: a buffer swap waits for the next animation frame, a wait
@@ -88,9 +88,9 @@ set_target_properties(wintergreet PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY
 set(wg_page ${CMAKE_BINARY_DIR}/wintergreet.html)
 add_custom_command(
   OUTPUT ${wg_page}
-  COMMAND ${CMAKE_COMMAND} -DSHELL=${WG_SOURCE_DIR}/platform/web/page.html -DSCRIPT=$<TARGET_FILE:wintergreet>
+  COMMAND ${CMAKE_COMMAND} -DSHELL=${WG_SOURCE_DIR}/web/page.html -DSCRIPT=$<TARGET_FILE:wintergreet>
           -DVERSION=${PROJECT_VERSION} -DPAGE=${wg_page} -P ${WG_SOURCE_DIR}/tools/web/make-page.cmake
-  DEPENDS wintergreet ${WG_SOURCE_DIR}/platform/web/page.html ${WG_SOURCE_DIR}/tools/web/make-page.cmake
+  DEPENDS wintergreet ${WG_SOURCE_DIR}/web/page.html ${WG_SOURCE_DIR}/tools/web/make-page.cmake
           ${WG_SOURCE_DIR}/scene/drawable_characters.txt ${WG_SOURCE_DIR}/scene/drawable_characters.cmake
   COMMENT "Packing wintergreet.html"
   VERBATIM)
