@@ -229,6 +229,10 @@ try {
   check(inside(control, await viewportOf(page)) && control.width >= 40,
         `a tap on the scene shows the close control (${describe(control)})`);
   await shoot(page, 'phone-close-control');
+  // The control hides a few seconds after the tap that showed it, and on a busy machine the picture above can take
+  // that long: a tap on the scene shows it again for the tap on it that follows at once.
+  await page.touchscreen.tap(844 / 2, 390 / 2);
+  await page.waitForSelector('.wg-close', {visible: true, timeout: 10000});
   await page.touchscreen.tap(control.left + control.width / 2, control.top + control.height / 2);
   check(await launcherBack(page), 'a tap on the close control ends the scene: the launcher comes back');
   check(await page.evaluate(() => window.testWakeLock.held) === 0, 'the screen is let sleep once the scene ends');
