@@ -4,6 +4,7 @@
 
 #include "capture/capture_options.h"
 #include "capture/capture_run.h"
+#include "cli/standard_output.h"
 #include "platform/system.h"
 #include "scene/greeting_text.h"
 
@@ -23,13 +24,12 @@ int main(int argc, char** argv) {
                  PrintableLines(problem, "wintergreet-capture: ").c_str());
     return captureBadOptions;
   }
-  if (options.help) {
-    PrintCaptureHelp(stdout, "wintergreet-capture");
-    return captureDone;
-  }
-  if (options.version) {
-    PrintCaptureVersion(stdout, "wintergreet-capture");
-    return captureDone;
+  if (options.help || options.version) {
+    if (options.help)
+      PrintCaptureHelp(stdout, "wintergreet-capture");
+    else
+      PrintCaptureVersion(stdout, "wintergreet-capture");
+    return FinishStandardOutput("wintergreet-capture") ? captureDone : captureFailed;
   }
   return RunCapture(options);
 }

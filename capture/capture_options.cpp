@@ -69,11 +69,21 @@ bool ReadSeconds(const std::string& text, long long* frames) {
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
+// YYYY-MM-DD and nothing else: every field all digits, which a number reader alone would not ask (it takes a space
+// or a sign in front).
 bool ReadDate(const std::string& text, CalendarDate* date) {
-  int year = 0, month = 0, day = 0, length = 0;
-  if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%n", &year, &month, &day, &length) != 3 ||
-      length != 10 || text[4] != '-' || text[7] != '-')
-    return false;
+  static const char shape[] = "yyyy-mm-dd";
+  if (text.size() != sizeof shape - 1) return false;
+  int year = 0, month = 0, day = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (shape[i] == '-') {
+      if (text[i] != '-') return false;
+      continue;
+    }
+    if (text[i] < '0' || text[i] > '9') return false;
+    int* field = shape[i] == 'y' ? &year : shape[i] == 'm' ? &month : &day;
+    *field = *field * 10 + (text[i] - '0');
+  }
   static const int daysIn[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (year < 1 || month < 1 || month > 12 || day < 1) return false;
   const int last = daysIn[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);

@@ -19,7 +19,8 @@ packages=(cmake g++ make ccache pkg-config libsdl2-dev libsdl2-ttf-dev libxmp-de
 if ((test)); then
   packages+=(googletest libgtest-dev xvfb xauth xdotool x11-utils imagemagick openmpt123 sox
              dpkg-dev desktop-file-utils ffmpeg)
-  packages+=(lintian man-db mandoc)  # the package test: Debian's own checker, and the manual pages rendered and linted
+  packages+=(lintian man-db mandoc appstream)  # the package tests: Debian's own checker, the manual pages rendered and
+                                               # linted, the software centres' listing validated
   packages+=(strace openbox x11-xserver-utils)  # the strain tests: a traced run, minimising, the display's mode
   packages+=(libxrandr-dev)  # the e2e tests: a display that lists a mode it cannot switch to
   packages+=(pulseaudio)  # the platform tests: a sound server of their own, stopped while it plays

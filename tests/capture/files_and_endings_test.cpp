@@ -171,11 +171,31 @@ TEST(Recorder, MessagesNeverGoIntoTheVideoWhenStandardErrorIsClosed) {
   EXPECT_EQ(ListDirectory(folder), std::vector<std::string>{"v.mp4"});
 }
 
-TEST(Recorder, NamesLostOnAFullStandardOutputAreAFailureThatLeavesNoFile) {
+namespace {
+
+struct FullOutput {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+void PrintTo(const FullOutput& run, std::ostream* out) { *out << run.name; }
+
+class FullStandardOutput : public testing::TestWithParam<FullOutput> {};
+
+}  // namespace
+
+// What the recorder prints and nobody got (the names of its files, its help, its version) is a failure, and no
+// file is left of it.
+TEST_P(FullStandardOutput, IsAFailureThatLeavesNoFile) {
   const std::string folder = FreshDirectory();
-  EXPECT_EQ(RunWithStreams(With({"--frames", "1", "-o", "v.mp4"}), folder, -1, "/dev/full"), 1);
+  EXPECT_EQ(RunWithStreams(With(GetParam().args), folder, -1, "/dev/full"), 1);
   EXPECT_TRUE(ListDirectory(folder).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Recorder, FullStandardOutput,
+                         testing::Values(FullOutput{"NamesOfTheFiles", {"--frames", "1", "-o", "v.mp4"}},
+                                         FullOutput{"Help", {"--help"}}, FullOutput{"Version", {"--version"}}),
+                         [](const testing::TestParamInfo<FullOutput>& run) { return std::string(run.param.name); });
 
 TEST(Recorder, OutputNamedUpToTheFileSystemsLimitIsWritten) {
   const std::string folder = FreshDirectory();

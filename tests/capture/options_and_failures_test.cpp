@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{{"--frames", "60", "--seconds", "1"}, "not both"},
                     Refusal{{"--date", "2026-02-30"}, "--date wants a calendar date"},
                     Refusal{{"--date", "27.12.2026"}, "--date wants a calendar date"},
+                    Refusal{{"--date", " 202-12-01"}, "--date wants a calendar date"},
+                    Refusal{{"--date", "2026-+1-01"}, "--date wants a calendar date"},
                     Refusal{{"--seed", "4294967296"}, "--seed wants a tick count"},
                     Refusal{{"--frames", "60", "--png-frame", "60"}, "past the end of the recording"},
                     Refusal{{"--png-output", "x.png"}, "needs --png-frame"},

@@ -179,6 +179,13 @@ status=0
   fail "--show of the program printed:"$'\n'"$(cat built-in.txt)"
 "$card_tool" built-in.txt -o built-in-card --from wintergreet > /dev/null
 cmp -s built-in.txt <("$card_tool" --show built-in-card) || fail "the built-in lines printed are not a greeting file"
+# What it prints and nobody got is a failure, whatever it was.
+for args in "--help" "--version" "--show card"; do
+  status=0
+  # shellcheck disable=SC2086  # the row's words are the arguments
+  "$card_tool" $args > /dev/full 2> err || status=$?
+  ((status == 1)) || fail "$args on a full standard output: status $status: $(cat err)"
+done
 
 # Outputs refused: the program itself (also through a link), the greeting file, a folder, a device; then a card
 # over an existing one, which is replaced whole, leaving no hidden file.

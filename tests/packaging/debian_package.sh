@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package: its control fields and file list as dpkg-deb reads them, lintian finding no error and no
-# warning, then installed with dpkg -i (one version in the package, the programs and the manual pages), the menu
-# entry's command started under X and ended with Escape, and dpkg -r leaving nothing of it behind.
+# The Debian package: its control fields and file list as dpkg-deb reads them, lintian finding no error, no warning
+# and no hardening tag, then installed with dpkg -i (one version in the package, the programs hardened, the manual
+# pages), the menu entry's command started under X and ended with Escape, and dpkg -r leaving nothing of it behind.
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/expected_files.sh"
 build=$1
@@ -50,11 +50,15 @@ $(diff <(echo "$expected") <(echo "$actual") || true)"
 odd=$(awk '$2 != "root/root" || ($1 ~ /^d/ && $1 != "drwxr-xr-x")' <<<"$listing")
 [[ -z "$odd" ]] || fail "entries not owned by root or directories not 755: $odd"
 
-# Debian's own checker: an E: (error) or W: (warning) line fails the test; I: and the like are only shown.
-lintian_output=$(lintian --fail-on none "$deb" 2>&1) || fail "lintian could not check the package: $lintian_output"
+# Debian's own checker: an E: (error) or W: (warning) line fails the test, and so does any hardening tag, down to the
+# pedantic ones; other I: and P: lines are only shown.
+lintian_output=$(lintian --fail-on none --display-info --pedantic "$deb" 2>&1) ||
+  fail "lintian could not check the package: $lintian_output"
 [[ -z "$lintian_output" ]] || echo "lintian: $lintian_output"
 ! grep -E '^[EW]: ' <<<"$lintian_output" >/dev/null || fail "lintian reports errors or warnings:
 $(grep -E '^[EW]: ' <<<"$lintian_output")"
+! grep -E '^.: [^ ]+: hardening-' <<<"$lintian_output" >/dev/null || fail "lintian finds programs not hardened:
+$(grep -E '^.: [^ ]+: hardening-' <<<"$lintian_output")"
 
 # owners_of FILE...: the Debian packages holding these files, one a line; with merged /usr a package may have
 # shipped a file under either spelling, so both are asked. Files no package holds add nothing.
@@ -105,6 +109,18 @@ installed=1
 while read -r mode path; do
   [[ $(stat -c %a "/$path" 2>/dev/null) == "$mode" ]] || fail "/$path is not installed with mode $mode"
 done <<<"$expected"
+# Every program hardened as Debian builds its own: full RELRO (read-only after the start, every symbol bound
+# before it), the stack protector and the checked variants of the C library's functions (_FORTIFY_SOURCE).
+for program in "$work_dir"/unpacked/usr/bin/*; do
+  program=/usr/bin/$(basename "$program")
+  readelf -lW "$program" | grep -qw GNU_RELRO || fail "$(basename "$program") has no RELRO segment"
+  readelf -dW "$program" | grep -qE '\((FLAGS|FLAGS_1)\).*\b(BIND_NOW|NOW)\b' ||
+    fail "$(basename "$program") binds its symbols lazily (no BIND_NOW)"
+  symbols=$(readelf --dyn-syms -W "$program")
+  grep -qw '__stack_chk_fail' <<<"$symbols" || fail "$(basename "$program") has no stack protector"
+  grep -qE '\b__[a-z0-9_]+_chk\b' <<<"$(grep -vw __stack_chk_fail <<<"$symbols")" ||
+    fail "$(basename "$program") calls none of the C library's checked functions"
+done
 tools=(wintergreet-card)
 [[ "$capture_built" == 1 ]] && tools+=(wintergreet-capture)
 for tool in "${tools[@]}"; do

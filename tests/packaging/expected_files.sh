@@ -8,6 +8,7 @@ expected_files() {
     echo "755 bin/wintergreet-card"
     [[ "$capture_built" == 1 ]] && echo "755 bin/wintergreet-capture"
     echo "644 share/applications/wintergreet.desktop"
+    echo "644 share/metainfo/invalid.wintergreet.wintergreet.metainfo.xml"
     [[ "$page_shipped" == 1 ]] && echo "644 share/wintergreet/wintergreet.html"
     local size
     for size in 16 24 32 48 64 128 256; do

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # A staged install (DESTDIR, a prefix of its own) holds exactly the expected files with their modes; the menu
-# entry validates and points at what was installed; every raster icon has its folder's size and clear corners.
+# entry and the software centres' listing validate and point at what was installed; every raster icon has its
+# folder's size and clear corners.
 set -euo pipefail
 source "$(dirname "$0")/expected_files.sh"
 source "$(dirname "$0")/staging.sh"
 build=$1
 capture_built=$2
+project_version=$3
 convert_tool=/usr/bin/convert-im6.q16
 
 prefix=/opt/wintergreet-staged
@@ -27,6 +29,16 @@ program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [[ -f "$root/share/icons/hicolor/scalable/apps/$icon.svg" ]] || fail "the menu entry's icon '$icon' is not installed"
 grep -q '<svg' "$root/share/icons/hicolor/scalable/apps/$icon.svg" || fail "the scalable icon is not an SVG"
+
+# The software centres' listing: AppStream's own validator over the installed tree (which also finds the menu entry
+# the listing launches), named after its id, with this release.
+listing=$(ls "$root"/share/metainfo/*.metainfo.xml)
+listing_id=$(sed -n 's|^  <id>\(.*\)</id>$|\1|p' "$listing")
+[[ $(basename "$listing") == "$listing_id.metainfo.xml" ]] ||
+  fail "the listing $listing is not named after its id '$listing_id'"
+complaints=$(appstreamcli validate-tree --no-net "$root" 2>&1) || fail "appstreamcli validate-tree: $complaints"
+grep -qE "<release version=\"$project_version\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"" "$listing" ||
+  fail "the listing names no release $project_version with its date"
 
 for picture in "$root"/share/icons/hicolor/*x*/apps/"$icon".png; do
   folder_size=$(basename "$(dirname "$(dirname "$picture")")")
