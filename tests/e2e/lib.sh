@@ -206,10 +206,12 @@ within_the_delay() {
   return $status
 }
 
-# dismiss_box CAPTION: presses Return in the message box with that caption.
+# dismiss_box CAPTION: presses Return in the message box with that caption, once it shows: the box is listed from its
+# creation on, and a key sent to it before it takes keys is lost, leaving the box up for good.
 dismiss_box() {
   local id
-  id=$(window_id "$1") || fail "no message box \"$1\""
+  wait_for 10 viewable "$1" || fail "no message box \"$1\" shown"
+  id=$(window_id "$1")
   xdotool key --window "$id" Return
 }
 
