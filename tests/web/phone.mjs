@@ -174,6 +174,12 @@ async function linePlaces(page) {
   return (await pictureLevels(page, 541, 22, columns, 15)).map(level => level > 12 ? '#' : '.').join('');
 }
 // The screen, kept for a person to look at.
+// Typed lines are checked once typing pauses, and until then the buttons keep what the last check said of them
+// (a pause within the typing may have found the lines half typed): a person presses a button once it shows the check.
+async function typedChecked(page) {
+  await page.waitForSelector('#maker-status:not([aria-busy])', {timeout: 30000});
+}
+
 async function shoot(page, name) {
   if (shots) await page.screenshot({path: path.join(shots, name + '.png')});
 }
@@ -287,6 +293,7 @@ try {
   // "Copy link": the address carries the greeting; a fresh browser opening it names the sender.
   await page.$eval('#maker-text', area => area.select());
   await page.keyboard.type('from: The Link Family\nsnow by link\n');
+  await typedChecked(page);
   await page.tap('#maker-link');
   await page.waitForFunction(() => /^The link is/.test(document.getElementById('maker-status').textContent),
                              {timeout: 10000});
@@ -295,6 +302,7 @@ try {
   // A second link, for a page that carries the first greeting in its card element.
   await page.$eval('#maker-text', area => area.select());
   await page.keyboard.type('from: The Other Family\nmore snow\n');
+  await typedChecked(page);
   await page.$eval('#maker-status', status => { status.textContent = ''; });
   await page.tap('#maker-link');
   await page.waitForFunction(() => /^The link is/.test(document.getElementById('maker-status').textContent),
